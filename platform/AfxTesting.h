@@ -1,0 +1,40 @@
+// Hooks for tests and benchmarks: drive the message loop, type characters as the window system
+// would deliver them, read back pixels, and watch or shorten the pauses of animations.
+#pragma once
+
+#include "AfxConstants.h"
+
+#include <functional>
+#include <vector>
+
+class CWnd;
+
+// Makes the window system usable in a test process (offscreen unless a platform is named);
+// call once in the test's main() before anything else of the layer.
+void AfxTestInit(int& argc, char** argv);
+
+// Handles every waiting message and repaint, in the order the loop would, until nothing waits.
+void AfxTestPumpUntilIdle();
+
+// Queues a typed character for the window that has the keyboard focus, through the same path
+// as a real key press (nRepCnt > 1 is one message with that repeat count).
+void AfxTestTypeChar(UINT nChar, UINT nRepCnt = 1);
+
+// Queues a menu command, as choosing it from the menu bar would.
+void AfxTestChooseCommand(UINT nID);
+
+// Has the window system uncover the whole window: an erase and a paint follow.
+void AfxTestExpose(CWnd* pWnd);
+
+// The window's client area pixels as COLORREF values, row by row, in logical pixels.
+std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth = nullptr, int* pHeight = nullptr);
+COLORREF AfxTestGetPixel(CWnd* pWnd, int x, int y);
+
+// Called at every Sleep with its argument; when it returns false the wait itself is skipped
+// (what was drawn is still shown). An empty function restores real sleeping.
+void AfxTestSetSleepHook(std::function<bool(DWORD)> hook);
+
+// Runs fn from inside the next modal loop once the dialog is up (to inspect or close it).
+void AfxTestWhenModal(std::function<void()> fn);
+// Sends a key to the active modal dialog: IDOK for Enter, IDCANCEL for Escape.
+void AfxTestPressInModal(int nKey);

@@ -1,0 +1,28 @@
+// A small multibyte string with printf-style formatting; free of any window system so the engine
+// can hold its texts in it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class CString {
+public:
+    CString() = default;
+    CString(const char* text) : m_str(text ? text : "") {}
+    CString(std::string text) : m_str(std::move(text)) {}
+
+    // Replaces the contents with the formatted text; the format is checked like printf's.
+    void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    bool IsEmpty() const { return m_str.empty(); }
+    int GetLength() const { return static_cast<int>(m_str.size()); }
+    const char* GetString() const { return m_str.c_str(); }
+    operator const char*() const { return m_str.c_str(); }
+    const std::string& str() const { return m_str; }
+
+    friend bool operator==(const CString& a, const CString& b) { return a.m_str == b.m_str; }
+    friend bool operator==(const CString& a, std::string_view b) { return a.m_str == b; }
+
+private:
+    std::string m_str;
+};

@@ -1,0 +1,75 @@
+// Drawing contexts: the paint context of a repaint, a context on a window's whole client area,
+// and memory contexts holding a bitmap. Everything drawn is on the screen at once.
+#pragma once
+
+#include "Gdi.h"
+#include "Rect.h"
+#include "CString.h"
+
+#include <memory>
+
+class CWnd;
+struct AfxDcImpl;
+
+class CDC {
+public:
+    CDC();
+    virtual ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    // Makes this a memory context compatible with another; a bitmap selected into it is its surface.
+    BOOL CreateCompatibleDC(CDC* pDC);
+    BOOL DeleteDC();
+
+    // Each returns the object of the same kind that was selected before.
+    CFont* SelectObject(CFont* pFont);
+    CPen* SelectObject(CPen* pPen);
+    CBrush* SelectObject(CBrush* pBrush);
+    CBitmap* SelectObject(CBitmap* pBitmap);
+
+    int SetBkMode(int nBkMode);
+    COLORREF SetTextColor(COLORREF crColor);
+
+    // Writes one line of text in the rectangle by DT_ flags; clipped to it without DT_NOCLIP.
+    // Returns the height of the text.
+    int DrawText(const CString& str, LPRECT lpRect, UINT nFormat);
+    int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
+
+    void FillRect(LPCRECT lpRect, CBrush* pBrush);
+    // Outline with the selected pen, face with the selected brush; right and bottom exclusive.
+    BOOL RoundRect(int x1, int y1, int x2, int y2, int x3, int y3);
+    BOOL RoundRect(LPCRECT lpRect, POINT point);
+    CPoint MoveTo(int x, int y);
+    // Draws with the selected pen from the current position, leaving out the end point.
+    BOOL LineTo(int x, int y);
+    COLORREF SetPixel(int x, int y, COLORREF crColor);
+    COLORREF GetPixel(int x, int y) const;
+    BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
+
+    AfxDcImpl* GetImpl() const { return m_pImpl.get(); }
+
+protected:
+    std::unique_ptr<AfxDcImpl> m_pImpl;
+};
+
+// Opens a repaint: has the window erase its invalid region (WM_ERASEBKGND) when the
+// invalidation asked for it, clips drawing to that region, and marks the window painted on close.
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* pWnd);
+    ~CPaintDC() override;
+
+private:
+    CWnd* m_pWnd;
+};
+
+// A context on a window's whole client area, not confined to any invalid region.
+class CClientDC : public CDC {
+public:
+    explicit CClientDC(CWnd* pWnd);
+    ~CClientDC() override;
+
+private:
+    CWnd* m_pWnd;
+};
