@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 class CString {
 public:
@@ -21,7 +20,8 @@ public:
     const std::string& str() const { return m_str; }
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_str == b.m_str; }
-    friend bool operator==(const CString& a, std::string_view b) { return a.m_str == b; }
+    friend bool operator==(const CString& a, const char* b) { return a.m_str == (b ? b : ""); }
+    friend bool operator==(const CString& a, const std::string& b) { return a.m_str == b; }
 
 private:
     std::string m_str;
