@@ -5,8 +5,10 @@
 #include "AfxConstants.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
+class CFont;
 class CWnd;
 
 // Makes the window system usable in a test process (offscreen unless a platform is named);
@@ -26,6 +28,9 @@ void AfxTestChooseCommand(UINT nID);
 // Has the window system uncover the whole window: an erase and a paint follow.
 void AfxTestExpose(CWnd* pWnd);
 
+// Asks to close the top-level window as its close button would; the request waits its turn.
+void AfxTestRequestClose(CWnd* pWnd);
+
 // The window's client area pixels as COLORREF values, row by row, in logical pixels.
 std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth = nullptr, int* pHeight = nullptr);
 COLORREF AfxTestGetPixel(CWnd* pWnd, int x, int y);
@@ -38,3 +43,27 @@ void AfxTestSetSleepHook(std::function<bool(DWORD)> hook);
 void AfxTestWhenModal(std::function<void()> fn);
 // Sends a key to the active modal dialog: IDOK for Enter, IDCANCEL for Escape.
 void AfxTestPressInModal(int nKey);
+
+// The pixel size the font was made with.
+int AfxTestFontPixelSize(CFont* pFont);
+
+// Families that actually drew the text when laid out in the font, joined by ", ".
+std::string AfxTestFamiliesThatDraw(CFont* pFont, const char* text);
+
+// The families a font for face would ask for, given the installed families and those with
+// Simplified Chinese; *warning gets the message shown when no Chinese face is among them.
+std::vector<std::string> AfxTestChooseFontFamilies(const char* face, const std::vector<std::string>& installed,
+                                                   const std::vector<std::string>& chinese,
+                                                   std::string* warning);
+
+// What the window system was told about a top-level window.
+struct AfxTestWindowInfo {
+    std::string caption;
+    int width = 0, height = 0;   // the top-level widget, without the window manager's frame
+    bool fixedSize = false;      // neither the user nor the window manager can resize it
+    bool closeButton = false, minimizeButton = false, maximizeButton = false;
+    bool hasIcon = false;
+    int menuBarHeight = 0;
+    std::vector<std::string> menu; // "title" for a menu, "title>item=id" for its items
+};
+AfxTestWindowInfo AfxTestDescribeWindow(CWnd* pWnd);

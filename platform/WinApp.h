@@ -30,6 +30,7 @@ public:
 
     CWnd* m_pMainWnd = nullptr;
     LPCTSTR m_pszAppName = nullptr; // from string AFX_IDS_APP_TITLE when none was given
+    LPCTSTR m_pszRegistryKey = nullptr; // the settings location's name; nothing is kept there
 
     DECLARE_MESSAGE_MAP()
 

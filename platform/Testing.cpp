@@ -1,0 +1,259 @@
+// The test and benchmark hooks: driving the loop, typing, exposing, reading pixels and fonts.
+#include "AfxTesting.h"
+
+#include "Gdi.h"
+#include "WinApp.h"
+#include "qt/Fonts.h"
+#include "qt/GdiImpl.h"
+#include "qt/MessageQueue.h"
+#include "qt/ModalHook.h"
+#include "qt/SystemState.h"
+#include "qt/WindowImpl.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QWindow>
+
+#include <utility>
+
+namespace {
+
+QStringList toQt(const std::vector<std::string>& names) {
+    QStringList list;
+    for (const std::string& n : names) {
+        list << QString::fromStdString(n);
+    }
+    return list;
+}
+
+QWidget* focusTarget() {
+    if (QWidget* focus = QApplication::focusWidget()) {
+        return focus;
+    }
+    const CWinApp* app = AfxGetApp();
+    return app && app->m_pMainWnd && app->m_pMainWnd->HasWindow() ? app->m_pMainWnd->GetImpl()->widget.data()
+                                                                   : nullptr;
+}
+
+Qt::Key keyFor(UINT nChar) {
+    if (nChar == ' ') {
+        return Qt::Key_Space;
+    }
+    if (nChar == '\r') {
+        return Qt::Key_Return;
+    }
+    if (nChar == 27) {
+        return Qt::Key_Escape;
+    }
+    if (nChar < 128 && QChar(nChar).isLetterOrNumber()) {
+        return static_cast<Qt::Key>(QChar(nChar).toUpper().unicode());
+    }
+    return Qt::Key_unknown;
+}
+
+void describeMenu(const QList<QAction*>& actions, const QString& prefix, std::vector<std::string>& out) {
+    for (QAction* action : actions) {
+        if (QMenu* sub = action->menu()) {
+            out.push_back((prefix + action->text()).toStdString());
+            describeMenu(sub->actions(), prefix + action->text() + QLatin1Char('>'), out);
+        } else if (!action->isSeparator()) {
+            out.push_back((prefix + action->text() + QLatin1Char('=') + action->data().toString()).toStdString());
+        }
+    }
+}
+
+QAction* findAction(const QList<QAction*>& actions, UINT id) {
+    for (QAction* action : actions) {
+        if (QMenu* sub = action->menu()) {
+            if (QAction* found = findAction(sub->actions(), id)) {
+                return found;
+            }
+        } else if (action->data().toUInt() == id) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::function<void()>& AfxModalHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void AfxArmModalHook() {
+    std::function<void()> hook = std::exchange(AfxModalHook(), nullptr);
+    if (hook) {
+        QMetaObject::invokeMethod(qApp, hook, Qt::QueuedConnection);
+    }
+}
+
+void AfxTestInit(int& argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
+        qunsetenv(name);
+    }
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // Qt warns without one; a private folder like the one it would fall back to keeps it quiet.
+        const QString runtime = QDir::tempPath() + QStringLiteral("/runtime-zenkaro-tests");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
+    // Qt keeps a reference to the count for the application's whole life. The application is
+    // left for the process's end to reclaim: destroying it after main has returned crashes Qt.
+    static int qtArgc = argc;
+    if (!QCoreApplication::instance()) {
+        new QApplication(qtArgc, argv);
+    }
+}
+
+void AfxTestPumpUntilIdle() {
+    // Twice idle in a row: events posted while the first pass handled others are taken too.
+    for (int idle = 0; idle < 2;) {
+        idle = AfxRunOnce() ? 0 : idle + 1;
+    }
+}
+
+void AfxTestTypeChar(UINT nChar, UINT nRepCnt) {
+    if (QWidget* target = focusTarget()) {
+        const QString text = QString::fromUcs4(reinterpret_cast<const char32_t*>(&nChar), 1);
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, keyFor(nChar), Qt::NoModifier, text,
+                                                           nRepCnt > 1, static_cast<quint16>(nRepCnt)));
+    }
+}
+
+void AfxTestChooseCommand(UINT nID) {
+    const CWinApp* app = AfxGetApp();
+    CWnd* main = app ? app->m_pMainWnd : nullptr;
+    if (!main || !main->HasWindow()) {
+        return;
+    }
+    QMenuBar* bar = main->GetImpl()->widget->findChild<QMenuBar*>();
+    if (QAction* action = bar ? findAction(bar->actions(), nID) : nullptr) {
+        QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        qApp,
+        [main, nID] {
+            AfxMessage msg;
+            msg.message = WM_COMMAND;
+            msg.nID = nID;
+            AfxPostMessage(main, msg);
+        },
+        Qt::QueuedConnection);
+}
+
+void AfxTestExpose(CWnd* pWnd) {
+    if (!pWnd->HasWindow()) {
+        return;
+    }
+    QWindow* window = pWnd->GetImpl()->widget->window()->windowHandle();
+    if (window) {
+        QCoreApplication::postEvent(window, new QExposeEvent(QRegion(QRect(QPoint(0, 0), window->size()))));
+    }
+}
+
+void AfxTestRequestClose(CWnd* pWnd) {
+    if (pWnd->HasWindow()) {
+        QCoreApplication::postEvent(pWnd->GetImpl()->widget->window(), new QCloseEvent);
+    }
+}
+
+std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth, int* pHeight) {
+    std::vector<COLORREF> pixels;
+    const AfxWindowImpl& impl = *pWnd->GetImpl();
+    QImage image;
+    if (impl.widget) {
+        image = impl.widget->grab(QRect(impl.clientOrigin(), impl.clientSize())).toImage();
+        image = image.scaled(impl.clientSize()).convertToFormat(QImage::Format_RGB32);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb rgb = image.pixel(x, y);
+            pixels.push_back(RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+        }
+    }
+    if (pWidth) {
+        *pWidth = image.width();
+    }
+    if (pHeight) {
+        *pHeight = image.height();
+    }
+    return pixels;
+}
+
+COLORREF AfxTestGetPixel(CWnd* pWnd, int x, int y) {
+    int width = 0;
+    int height = 0;
+    const std::vector<COLORREF> pixels = AfxTestGrabClient(pWnd, &width, &height);
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+        return static_cast<COLORREF>(-1);
+    }
+    return pixels[static_cast<std::size_t>(y * width + x)];
+}
+
+void AfxTestSetSleepHook(std::function<bool(DWORD)> hook) { AfxSleepHook() = std::move(hook); }
+
+void AfxTestWhenModal(std::function<void()> fn) { AfxModalHook() = std::move(fn); }
+
+void AfxTestPressInModal(int nKey) {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+        return;
+    }
+    QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    const bool ok = nKey == IDOK;
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, ok ? Qt::Key_Return : Qt::Key_Escape,
+                                                      Qt::NoModifier, ok ? QStringLiteral("\r") : QStringLiteral("\x1b")));
+}
+
+int AfxTestFontPixelSize(CFont* pFont) { return pFont->GetImpl()->font.pixelSize(); }
+
+std::string AfxTestFamiliesThatDraw(CFont* pFont, const char* text) {
+    return AfxFamiliesThatDraw(pFont->GetImpl()->font, QString::fromUtf8(text)).toStdString();
+}
+
+std::vector<std::string> AfxTestChooseFontFamilies(const char* face, const std::vector<std::string>& installed,
+                                                   const std::vector<std::string>& chinese, std::string* warning) {
+    QString message;
+    const QStringList families = AfxChooseFamilies(QString::fromUtf8(face), toQt(installed), toQt(chinese), &message);
+    if (warning) {
+        *warning = message.toStdString();
+    }
+    std::vector<std::string> out;
+    for (const QString& f : families) {
+        out.push_back(f.toStdString());
+    }
+    return out;
+}
+
+AfxTestWindowInfo AfxTestDescribeWindow(CWnd* pWnd) {
+    AfxTestWindowInfo info;
+    const AfxWindowImpl& impl = *pWnd->GetImpl();
+    if (!impl.widget) {
+        return info;
+    }
+    const QWidget* w = impl.widget;
+    const Qt::WindowFlags flags = w->windowFlags();
+    info.caption = w->windowTitle().toStdString();
+    info.width = w->width();
+    info.height = w->height();
+    info.fixedSize = w->minimumSize() == w->maximumSize() && (flags & Qt::MSWindowsFixedSizeDialogHint);
+    info.closeButton = flags.testFlag(Qt::WindowCloseButtonHint);
+    info.minimizeButton = flags.testFlag(Qt::WindowMinimizeButtonHint);
+    info.maximizeButton = flags.testFlag(Qt::WindowMaximizeButtonHint);
+    info.hasIcon = !w->windowIcon().isNull() && w->windowIcon().cacheKey() != QApplication::windowIcon().cacheKey();
+    if (const QMenuBar* bar = w->findChild<QMenuBar*>()) {
+        info.menuBarHeight = bar->height();
+        describeMenu(bar->actions(), QString(), info.menu);
+    }
+    return info;
+}

@@ -1,0 +1,59 @@
+// The entry point: command line, display check, the application and its message loop.
+#include "WinApp.h"
+
+#include "System.h"
+#include "qt/MessageQueue.h"
+#include "qt/StartUp.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <memory>
+
+int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (const std::optional<int> status = AfxHandleCommandLine(arguments, info)) {
+        return *status;
+    }
+    if (const QString problem = AfxCheckDisplay(); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", info.name, problem.toLocal8Bit().constData());
+        return 1;
+    }
+    // Qt keeps a reference to the argument count for the application's whole life.
+    static int qtArgc = argc;
+    std::unique_ptr<QApplication> application;
+    if (!QCoreApplication::instance()) {
+        // Whole scale factors only, so the view's pixels are enlarged crisply on dense screens.
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        application = std::make_unique<QApplication>(qtArgc, argv);
+    }
+    CWinApp* app = AfxGetApp();
+    if (!app) {
+        std::fprintf(stderr, "%s: there is no application object\n", info.name);
+        return 1;
+    }
+    if (!app->m_pszAppName) {
+        app->m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE);
+    }
+    QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
+    BOOL started = FALSE;
+    {
+        // A frame whose creation failed is deleted only after InitInstance is done with it.
+        AfxHandlerScope initialising;
+        started = app->InitInstance();
+    }
+    if (!started) {
+        std::fprintf(stderr, "%s: the program could not start\n", info.name);
+        app->ExitInstance();
+        return 1;
+    }
+    if (!app->m_pMainWnd) {
+        std::fprintf(stderr, "%s: the main window could not be created\n", info.name);
+        app->ExitInstance();
+        return 1;
+    }
+    return app->Run();
+}

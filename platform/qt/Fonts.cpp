@@ -1,0 +1,98 @@
+// Font fallback: the named Song face, then AR PL UMing CN, then any Simplified Chinese face.
+#include "qt/Fonts.h"
+
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// The Song face is known by a Chinese and an English name; either may be installed.
+QStringList withOtherName(const QString& face) {
+    static const QString songChinese = QString::fromUtf8("宋体");
+    static const QString songEnglish = QStringLiteral("SimSun");
+    if (face.compare(songChinese, Qt::CaseInsensitive) == 0) {
+        return {songChinese, songEnglish};
+    }
+    if (face.compare(songEnglish, Qt::CaseInsensitive) == 0) {
+        return {songEnglish, songChinese};
+    }
+    return {face};
+}
+
+bool containsName(const QStringList& names, const QString& name) {
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+// Families chosen for a face, computed once per face: the font database does not change in a run.
+const QStringList& familiesFor(const QString& face) {
+    static std::map<QString, QStringList> chosen;
+    auto found = chosen.find(face);
+    if (found != chosen.end()) {
+        return found->second;
+    }
+    QString warning;
+    QStringList families = AfxChooseFamilies(face, QFontDatabase::families(),
+                                             QFontDatabase::families(QFontDatabase::SimplifiedChinese),
+                                             &warning);
+    static bool warned = false;
+    if (!warning.isEmpty() && !warned) {
+        warned = true;
+        std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
+    }
+    return chosen.emplace(face, families).first->second;
+}
+
+} // namespace
+
+int AfxPointsToPixels(int tenthsOfPoint) { return (tenthsOfPoint * 96 + 360) / 720; }
+
+QStringList AfxChooseFamilies(const QString& face, const QStringList& installed,
+                              const QStringList& chinese, QString* warning) {
+    QStringList wanted = withOtherName(face);
+    wanted << QStringLiteral("AR PL UMing CN") << chinese;
+    QStringList families;
+    bool coversChinese = false;
+    for (const QString& name : wanted) {
+        if (containsName(installed, name) && !containsName(families, name)) {
+            families << name;
+            coversChinese = coversChinese || containsName(chinese, name);
+        }
+    }
+    if (!coversChinese && warning) {
+        *warning = QStringLiteral("zenkaro: no font with Simplified Chinese is installed, so Chinese "
+                                  "text will not show; install the package fonts-arphic-uming");
+    }
+    if (families.isEmpty()) {
+        families << face;
+    }
+    return families;
+}
+
+QFont AfxMakeFont(const QString& face, int pixelSize) {
+    QFont font;
+    font.setFamilies(familiesFor(face));
+    font.setPixelSize(pixelSize);
+    // Crisp glyphs, like the bitmap Song face the screens were laid out with.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QString AfxFamiliesThatDraw(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList names;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QString name = run.rawFont().familyName();
+        if (!names.contains(name)) {
+            names << name;
+        }
+    }
+    return names.join(QStringLiteral(", "));
+}

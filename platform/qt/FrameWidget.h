@@ -1,0 +1,31 @@
+// The top-level widget of a frame window: its menu bar, close requests, activation and exposure.
+#pragma once
+
+#include "Resources.h"
+
+#include <QWidget>
+
+class CWnd;
+class QMenuBar;
+
+class AfxFrameWidget : public QWidget {
+public:
+    AfxFrameWidget(CWnd* wnd, Qt::WindowFlags flags);
+
+    // Builds the menu bar from a menu template; its commands are queued to the frame.
+    void buildMenuBar(const AfxMenuResource& menu, int height);
+    QMenuBar* menuBar() const { return m_menuBar; }
+    // Starts watching the native window for exposure, which invalidates the whole frame.
+    void watchExposure();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CWnd* m_wnd;
+    QMenuBar* m_menuBar = nullptr;
+};

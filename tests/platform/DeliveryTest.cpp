@@ -1,0 +1,127 @@
+// Message delivery: one handler at a time, input kept in order behind a running paint, one
+// repaint for many requests and only when no input waits.
+#include "Subprocess.h"
+#include "TestWindows.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+TEST_F(FrameTest, ManyInvalidationsGiveOnePaint) {
+    for (int i = 0; i < 3; ++i) {
+        view().InvalidateRect(nullptr, TRUE);
+    }
+    AfxTestPumpUntilIdle();
+    EXPECT_EQ(log(), (Log{"paint", "erase", "paint end"}));
+}
+
+TEST_F(FrameTest, EraseComesOnlyWhenTheInvalidationAskedForIt) {
+    for (const BOOL erase : {TRUE, FALSE}) {
+        log().clear();
+        view().InvalidateRect(nullptr, erase);
+        AfxTestPumpUntilIdle();
+        const Log expected = erase ? Log{"paint", "erase", "paint end"} : Log{"paint", "paint end"};
+        EXPECT_EQ(log(), expected) << "erase " << erase;
+    }
+}
+
+TEST_F(FrameTest, CharactersTypedDuringAPaintArriveAfterItInOrder) {
+    view().painter = [](CPaintDC&) {
+        Sleep(1);
+        Sleep(1);
+    };
+    AfxTestSetSleepHook([this](DWORD) {
+        if (++sleeps == 1) {
+            for (const UINT c : {'a', 'b', ' '}) {
+                AfxTestTypeChar(c);
+            }
+        }
+        log().push_back("sleep");
+        return false;
+    });
+    view().InvalidateRect(nullptr, TRUE);
+    AfxTestPumpUntilIdle();
+    EXPECT_EQ(log(), (Log{"paint", "erase", "sleep", "sleep", "paint end", "char 97", "char 98", "char 32"}));
+}
+
+TEST_F(FrameTest, NoRepaintWhileInputWaits) {
+    view().onChar = [this](UINT) { view().InvalidateRect(nullptr, TRUE); };
+    for (const UINT c : {' ', ' ', ' '}) {
+        AfxTestTypeChar(c);
+    }
+    AfxTestPumpUntilIdle();
+    EXPECT_EQ(log(), (Log{"char 32", "char 32", "char 32", "paint", "erase", "paint end"}));
+}
+
+TEST_F(FrameTest, AutorepeatIsOneMessageWithItsCount) {
+    AfxTestTypeChar(' ', 3);
+    AfxTestPumpUntilIdle();
+    EXPECT_EQ(log(), (Log{"char 32 x3"}));
+}
+
+TEST_F(FrameTest, ExposingTheWindowBringsAnEraseAndAPaint) {
+    AfxTestExpose(frame);
+    AfxTestPumpUntilIdle();
+    EXPECT_EQ(log(), (Log{"paint", "erase", "paint end"}));
+}
+
+TEST(SleepTest, SleepWaitsAtLeastTheTimeAndAtLeastOneFrame) {
+    struct Case {
+        DWORD ms;
+        std::chrono::milliseconds atLeast;
+    };
+    for (const Case c : {Case{1, std::chrono::milliseconds(16)}, Case{40, std::chrono::milliseconds(40)}}) {
+        const auto start = std::chrono::steady_clock::now();
+        Sleep(c.ms);
+        EXPECT_GE(std::chrono::steady_clock::now() - start, c.atLeast) << c.ms;
+    }
+}
+
+// Run in a child with the trace on: a paint that draws, sleeps and draws again.
+TEST_F(FrameTest, TracedPaint) {
+    if (!std::getenv("ZENKARO_TRACE")) {
+        GTEST_SKIP() << "runs inside TraceTest";
+    }
+    view().painter = [](CPaintDC& dc) {
+        dc.SetPixel(1, 1, RGB(255, 0, 0));
+        Sleep(1);
+        dc.SetPixel(2, 2, RGB(255, 0, 0));
+    };
+    view().InvalidateRect(nullptr, TRUE);
+    AfxTestPumpUntilIdle();
+}
+
+TEST(TraceTest, TraceShowsEachPresentBeforeTheSleepAndAtThePaintEnd) {
+    const std::string path = ::testing::TempDir() + "zenkaro-trace.txt";
+    const ChildResult child = RunSelf({"--gtest_filter=FrameTest.TracedPaint"}, {{"ZENKARO_TRACE", path}});
+    ASSERT_EQ(child.exitCode, 0) << child.out << child.err;
+    std::ifstream file(path);
+    std::vector<std::string> events;
+    long long previous = 0;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream fields(line);
+        long long stamp = 0;
+        std::string event;
+        fields >> stamp >> event;
+        EXPECT_GE(stamp, previous) << line;
+        previous = stamp;
+        std::string detail;
+        if (fields >> detail) {
+            event += " " + detail;
+        }
+        events.push_back(event);
+    }
+    // The last paint is the traced one; the first came with showing the window.
+    const auto paint = std::find(events.rbegin(), events.rend(), "take paint").base() - 1;
+    ASSERT_GE(paint - events.begin(), 0);
+    const std::vector<std::string> expected = {"take paint", "paint-begin", "sleep-begin 1", "present", "sleep-end",
+                                               "present",    "paint-end",   "done paint"};
+    EXPECT_EQ(std::vector<std::string>(paint, paint + std::min<long>(expected.size(), events.end() - paint)),
+              expected);
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// Windows: the frame from its resources, the pane's client area, command routing, closing.
+#include "TestResources.h"
+#include "TestWindows.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+TEST_F(FrameTest, FrameIsBuiltFromItsResources) {
+    const AfxTestWindowInfo info = AfxTestDescribeWindow(frame);
+    EXPECT_EQ(info.caption, kFrameTitle);
+    EXPECT_EQ(frame->GetWindowText(), kFrameTitle);
+    EXPECT_TRUE(info.fixedSize);
+    EXPECT_TRUE(info.closeButton);
+    EXPECT_FALSE(info.minimizeButton);
+    EXPECT_FALSE(info.maximizeButton);
+    EXPECT_TRUE(info.hasIcon);
+    EXPECT_EQ(info.menu, (std::vector<std::string>{"游戏(&G)", "游戏(&G)>退出(&X)=57665", "帮助(&H)",
+                                                   "帮助(&H)>关于 Zenkaro(&A)...=57664"}));
+}
+
+TEST_F(FrameTest, ThePaneFillsTheClientAreaAndItsClientIsTheLayoutArea) {
+    const AfxTestWindowInfo info = AfxTestDescribeWindow(frame);
+    EXPECT_EQ(info.menuBarHeight, GetSystemMetrics(SM_CYMENU));
+    EXPECT_GT(info.menuBarHeight, 0);
+    EXPECT_EQ(info.width, 2 * GetSystemMetrics(SM_CXFRAME) + 320);
+    CRect frameClient;
+    frame->GetClientRect(&frameClient);
+    EXPECT_EQ(frameClient, CRect(0, 0, 324, 424));
+    CRect viewClient;
+    view().GetClientRect(&viewClient);
+    EXPECT_EQ(viewClient, CRect(0, 0, 320, 420));
+    int width = 0;
+    int height = 0;
+    AfxTestGrabClient(&view(), &width, &height);
+    EXPECT_EQ(width, 320);
+    EXPECT_EQ(height, 420);
+}
+
+TEST_F(FrameTest, CommandsGoToTheViewThenTheFrameThenTheApplication) {
+    struct Case {
+        UINT id;
+        const char* handler;
+    };
+    for (const Case c : {Case{kViewCommand, "view command"}, Case{kFrameCommand, "frame command"},
+                         Case{kAppCommand, "app command"}}) {
+        log().clear();
+        AfxTestChooseCommand(c.id);
+        AfxTestPumpUntilIdle();
+        EXPECT_EQ(log(), (Log{c.handler})) << c.id;
+    }
+}
+
+TEST_F(FrameTest, TheFocusGoesToTheViewAndTypedCharactersReachIt) {
+    AfxTestTypeChar('x');
+    AfxTestPumpUntilIdle();
+    EXPECT_EQ(log(), (Log{"char 120"}));
+}
+
+TEST_F(FrameTest, DisabledFrameTakesNoKeys) {
+    frame->EnableWindow(FALSE);
+    AfxTestTypeChar('x');
+    AfxTestPumpUntilIdle();
+    frame->EnableWindow(TRUE);
+    EXPECT_EQ(log(), Log{});
+}
+
+TEST_F(FrameTest, EveryWayOfClosingEndsTheLoopAndDeletesTheFrame) {
+    enum class Way { ExitCommand, CloseButton, CloseMessage };
+    for (const Way way : {Way::ExitCommand, Way::CloseButton, Way::CloseMessage}) {
+        if (!frame) {
+            SetUp();
+        }
+        const int before = CTestFrame::destroyed;
+        if (way == Way::ExitCommand) {
+            AfxTestChooseCommand(ID_APP_EXIT);
+        } else if (way == Way::CloseButton) {
+            AfxTestRequestClose(frame);
+        } else {
+            AfxMessage close;
+            close.message = WM_CLOSE;
+            frame->SendMessage(close);
+        }
+        EXPECT_EQ(TestApp().Run(), 0);
+        EXPECT_EQ(CTestFrame::destroyed, before + 1) << static_cast<int>(way);
+        EXPECT_EQ(TestApp().m_pMainWnd, nullptr);
+        frame = nullptr;
+    }
+}
+
+TEST_F(FrameTest, ACloseDuringAPaintWaitsUntilThePaintEnds) {
+    view().painter = [this](CPaintDC&) {
+        AfxTestRequestClose(frame);
+        Sleep(1);
+        log().push_back("still painting");
+    };
+    view().InvalidateRect(nullptr, TRUE);
+    TestApp().Run();
+    EXPECT_EQ(log(), (Log{"paint", "erase", "still painting", "paint end", "frame deleted"}));
+}
+
+TEST(FrameCreationTest, MinusOneFromOnCreateFailsTheFrameAndDeletesIt) {
+    auto* frame = new CTestFrame;
+    frame->failCreate = true;
+    TestApp().m_pMainWnd = frame;
+    const int before = CTestFrame::destroyed;
+    EXPECT_FALSE(frame->LoadFrame(kFrameId));
+    EXPECT_EQ(CTestFrame::destroyed, before + 1);
+    EXPECT_EQ(TestApp().m_pMainWnd, nullptr);
+}
+
+TEST(SystemTest, MetricsGiveTheViewItsLayoutAreaAndClassesAreRegisteredOnce) {
+    EXPECT_EQ(GetSystemMetrics(SM_CXFRAME), 2);
+    EXPECT_EQ(GetSystemMetrics(SM_CYFRAME), 2);
+    EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 0);
+    EXPECT_EQ(AfxRegisterWndClass(0), AfxRegisterWndClass(0));
+    EXPECT_NE(std::string(AfxRegisterWndClass(0)), AfxRegisterWndClass(0x000B, LoadCursor(0, IDC_ARROW), 6));
+    EXPECT_STREQ(AfxLoadString(kFrameId), kFrameTitle);
+    EXPECT_STREQ(AfxLoadString(1), "");
+}
+
+} // namespace

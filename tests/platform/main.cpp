@@ -1,0 +1,18 @@
+// Runs the layer's tests on the offscreen platform; "--as-program" runs the entry point instead,
+// for the tests that watch a whole run from outside.
+#include "AfxTesting.h"
+#include "WinApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--as-program") == 0) {
+        const AfxProgramInfo info{"zenkaro-test", "9.8.7", "The window layer's tests, run as a program."};
+        return AfxWinMain(argc - 1, argv + 1, info);
+    }
+    AfxTestInit(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
