@@ -1,0 +1,26 @@
+// The window side of the view: its trick for life, its window class and its message map.
+#include "TrickView.h"
+
+// The view is constructed with the frame, before any window exists, and sets up the run's one
+// performance there.
+CTrickView::CTrickView() { m_trick.SetUpTrick(); }
+
+CTrickView::~CTrickView() = default;
+
+BEGIN_MESSAGE_MAP(CTrickView, CWnd)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+// The sunken client edge replaces the plain border the frame asks for. The class brush never
+// shows, since the view erases its own background.
+BOOL CTrickView::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!CWnd::PreCreateWindow(cs))
+        return FALSE;
+    cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    cs.style &= ~static_cast<LONG>(WS_BORDER);
+    cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadCursor(0, IDC_ARROW),
+                                       static_cast<HBRUSH>(COLOR_WINDOW + 1), 0);
+    return TRUE;
+}

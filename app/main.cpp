@@ -1,0 +1,36 @@
+// The program's entry: the framework's entry point with the program's name, version and summary.
+#include "Framework.h"
+#include "VersionInfo.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+constexpr const char* kSummary = "九节车厢的读心魔术 (a parlour trick with nine train carriages)";
+
+// The name the version block gives the product.
+const char* ProductName(const VersionInfo& info) {
+    for (const VersionString& entry : info.strings) {
+        if (std::string_view(entry.key) == "ProductName")
+            return entry.value;
+    }
+    return "";
+}
+
+// The product version written with dots, as a command line shows it.
+std::string DottedVersion(const VersionInfo& info) {
+    std::string text;
+    for (const WORD part : info.fixed.productVersion) {
+        if (!text.empty())
+            text += '.';
+        text += std::to_string(part);
+    }
+    return text;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    const VersionInfo& info = ZenkaroVersionInfo();
+    const std::string version = DottedVersion(info);
+    return AfxWinMain(argc, argv, {ProductName(info), version.c_str(), kSummary});
+}
