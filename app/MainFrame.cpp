@@ -14,7 +14,9 @@ CMainFrame::~CMainFrame() = default;
 
 // Whenever the frame is given the focus it hands it on, so that typed characters always reach
 // the view.
-void CMainFrame::OnSetFocus(CWnd*) { m_wndTrickView.SetFocus(); }
+void CMainFrame::OnSetFocus(CWnd*) {
+    m_wndTrickView.SetFocus();
+}
 
 // Every command is offered to the view before the frame's own routing, which goes on to the
 // application object.

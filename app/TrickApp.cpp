@@ -5,7 +5,9 @@
 
 // No application name is given, so the framework takes the title from the string table; the
 // resources must be known before the entry point runs, since the frame is loaded from them.
-CTrickApp::CTrickApp() { SetResourceTable(&ZenkaroResources()); }
+CTrickApp::CTrickApp() {
+    SetResourceTable(&ZenkaroResources());
+}
 
 CTrickApp::~CTrickApp() = default;
 

@@ -3,7 +3,9 @@
 
 // The view is constructed with the frame, before any window exists, and sets up the run's one
 // performance there.
-CTrickView::CTrickView() { m_trick.SetUpTrick(); }
+CTrickView::CTrickView() {
+    m_trick.SetUpTrick();
+}
 
 CTrickView::~CTrickView() = default;
 
@@ -20,7 +22,8 @@ BOOL CTrickView::PreCreateWindow(CREATESTRUCT& cs) {
         return FALSE;
     cs.dwExStyle |= WS_EX_CLIENTEDGE;
     cs.style &= ~static_cast<LONG>(WS_BORDER);
-    cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadCursor(0, IDC_ARROW),
-                                       static_cast<HBRUSH>(COLOR_WINDOW + 1), 0);
+    cs.lpszClass =
+        AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadCursor(0, IDC_ARROW),
+                            static_cast<HBRUSH>(COLOR_WINDOW + 1), 0);
     return TRUE;
 }

@@ -31,7 +31,11 @@ int PickCar(TrickState& state, int firstCell, int skipCell, int failure) {
 }
 } // namespace
 
-int TrickState::PickOddCar() { return PickCar<4>(*this, 1, m_nDiningCell, kNoOddCar); }
+int TrickState::PickOddCar() {
+    return PickCar<4>(*this, 1, m_nDiningCell, kNoOddCar);
+}
 
 // The dining car always stands on an odd cell, so no even candidate is skipped.
-int TrickState::PickEvenCar() { return PickCar<5>(*this, 0, kNoCell, kNoEvenCar); }
+int TrickState::PickEvenCar() {
+    return PickCar<5>(*this, 0, kNoCell, kNoEvenCar);
+}

@@ -7,7 +7,9 @@ namespace {
 DrawSource* g_source = nullptr;
 }
 
-int TrickRand() { return g_source ? g_source->Rand() : std::rand(); }
+int TrickRand() {
+    return g_source ? g_source->Rand() : std::rand();
+}
 
 void TrickSrand(unsigned seed) {
     if (g_source)
@@ -16,4 +18,6 @@ void TrickSrand(unsigned seed) {
         std::srand(seed);
 }
 
-void SetDrawSource(DrawSource* source) { g_source = source; }
+void SetDrawSource(DrawSource* source) {
+    g_source = source;
+}

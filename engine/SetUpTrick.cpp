@@ -13,7 +13,9 @@ constexpr const char* kCarNames[kCellCount] = {
 constexpr int kDiningNameCell = 3;
 } // namespace
 
-void TrickState::SetUpTrick() { SetUpTrickFromSeed(static_cast<unsigned>(std::time(nullptr))); }
+void TrickState::SetUpTrick() {
+    SetUpTrickFromSeed(static_cast<unsigned>(std::time(nullptr)));
+}
 
 void TrickState::SetUpTrickFromSeed(unsigned seed) {
     m_nScreen = 0;

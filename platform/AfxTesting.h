@@ -52,18 +52,27 @@ std::string AfxTestFamiliesThatDraw(CFont* pFont, const char* text);
 
 // The families a font for face would ask for, given the installed families and those with
 // Simplified Chinese; *warning gets the message shown when no Chinese face is among them.
-std::vector<std::string> AfxTestChooseFontFamilies(const char* face, const std::vector<std::string>& installed,
+std::vector<std::string> AfxTestChooseFontFamilies(const char* face,
+                                                   const std::vector<std::string>& installed,
                                                    const std::vector<std::string>& chinese,
                                                    std::string* warning);
 
 // What the window system was told about a top-level window.
 struct AfxTestWindowInfo {
     std::string caption;
-    int width = 0, height = 0;   // the top-level widget, without the window manager's frame
-    bool fixedSize = false;      // neither the user nor the window manager can resize it
+    int width = 0, height = 0; // the top-level widget, without the window manager's frame
+    bool fixedSize = false;    // neither the user nor the window manager can resize it
     bool closeButton = false, minimizeButton = false, maximizeButton = false;
     bool hasIcon = false;
     int menuBarHeight = 0;
     std::vector<std::string> menu; // "title" for a menu, "title>item=id" for its items
 };
 AfxTestWindowInfo AfxTestDescribeWindow(CWnd* pWnd);
+
+// What assistive technology reads of a window: its accessible name, and the text it was told
+// the window shows now.
+struct AfxTestAccessibleInfo {
+    std::string name;
+    std::string announced;
+};
+AfxTestAccessibleInfo AfxTestDescribeAccessible(CWnd* pWnd);

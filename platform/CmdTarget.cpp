@@ -3,7 +3,9 @@
 
 const CRuntimeClass CObject::classCObject = {"CObject", nullptr};
 
-const CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }
+const CRuntimeClass* CObject::GetRuntimeClass() const {
+    return &classCObject;
+}
 
 bool CObject::IsKindOf(const CRuntimeClass* pClass) const {
     for (const CRuntimeClass* c = GetRuntimeClass(); c; c = c->m_pBaseClass) {
@@ -20,7 +22,9 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
     return &map;
 }
 
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
+    return GetThisMessageMap();
+}
 
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nID) const {
     for (const AFX_MSGMAP* map = GetMessageMap(); map;

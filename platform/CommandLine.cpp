@@ -3,11 +3,14 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
 std::optional<int> AfxHandleCommandLine(const QStringList& arguments, const AfxProgramInfo& info) {
     const QString name = QString::fromUtf8(info.name);
+    // Usage lines and errors name the command as it was typed, the way other commands do.
+    const QString command = arguments.isEmpty() ? name : QFileInfo(arguments.first()).fileName();
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setApplicationVersion(QString::fromUtf8(info.version));
     QCommandLineParser parser;
@@ -19,7 +22,7 @@ std::optional<int> AfxHandleCommandLine(const QStringList& arguments, const AfxP
     if (understood && (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))) {
         // Before the application exists the parser cannot know the program's name itself.
         QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), name);
+        text.replace(QStringLiteral("<executable_name>"), command);
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
@@ -29,10 +32,13 @@ std::optional<int> AfxHandleCommandLine(const QStringList& arguments, const AfxP
     }
     QString error = parser.errorText();
     if (understood && !parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        error =
+            QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first());
     }
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "%s: %s Try '%s --help'.\n", info.name, error.toLocal8Bit().constData(), info.name);
+        const QByteArray commandText = command.toLocal8Bit();
+        std::fprintf(stderr, "%s: %s Try '%s --help'.\n", commandText.constData(),
+                     error.toLocal8Bit().constData(), commandText.constData());
         return 2;
     }
     return std::nullopt;

@@ -7,8 +7,7 @@
 
 namespace {
 
-template <typename Object>
-Object* select(Object*& current, AfxGdiImpl& copy, Object* next) {
+template <typename Object> Object* select(Object*& current, AfxGdiImpl& copy, Object* next) {
     Object* previous = current;
     if (next) {
         current = next;
@@ -85,11 +84,17 @@ BOOL CDC::DeleteDC() {
     return TRUE;
 }
 
-CFont* CDC::SelectObject(CFont* pFont) { return select(m_pImpl->font, m_pImpl->fontDesc, pFont); }
+CFont* CDC::SelectObject(CFont* pFont) {
+    return select(m_pImpl->font, m_pImpl->fontDesc, pFont);
+}
 
-CPen* CDC::SelectObject(CPen* pPen) { return select(m_pImpl->pen, m_pImpl->penDesc, pPen); }
+CPen* CDC::SelectObject(CPen* pPen) {
+    return select(m_pImpl->pen, m_pImpl->penDesc, pPen);
+}
 
-CBrush* CDC::SelectObject(CBrush* pBrush) { return select(m_pImpl->brush, m_pImpl->brushDesc, pBrush); }
+CBrush* CDC::SelectObject(CBrush* pBrush) {
+    return select(m_pImpl->brush, m_pImpl->brushDesc, pBrush);
+}
 
 CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
     // Only a memory context takes a bitmap; it becomes the surface the context draws on.

@@ -2,9 +2,9 @@
 // and memory contexts holding a bitmap. Everything drawn is on the screen at once.
 #pragma once
 
+#include "CString.h"
 #include "Gdi.h"
 #include "Rect.h"
-#include "CString.h"
 
 #include <memory>
 
@@ -18,7 +18,8 @@ public:
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
-    // Makes this a memory context compatible with another; a bitmap selected into it is its surface.
+    // Makes this a memory context compatible with another; a bitmap selected into it is its
+    // surface.
     BOOL CreateCompatibleDC(CDC* pDC);
     BOOL DeleteDC();
 
@@ -45,7 +46,8 @@ public:
     BOOL LineTo(int x, int y);
     COLORREF SetPixel(int x, int y, COLORREF crColor);
     COLORREF GetPixel(int x, int y) const;
-    BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
+    BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                DWORD dwRop);
 
     AfxDcImpl* GetImpl() const { return m_pImpl.get(); }
 

@@ -9,17 +9,23 @@
 
 namespace {
 
-QRect toQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+QRect toQRect(const RECT& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
 
 constexpr UINT kDtRight = 0x0002;
 constexpr UINT kDtBottom = 0x0008;
 
 // Qt's alignment for DT_ flags. Vertical placement other than the top needs DT_SINGLELINE.
 int textFlags(UINT format) {
-    int flags = (format & DT_CENTER) ? Qt::AlignHCenter : (format & kDtRight) ? Qt::AlignRight : Qt::AlignLeft;
+    int flags = (format & DT_CENTER)  ? Qt::AlignHCenter
+                : (format & kDtRight) ? Qt::AlignRight
+                                      : Qt::AlignLeft;
     if (format & DT_SINGLELINE) {
         flags |= Qt::TextSingleLine;
-        flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : (format & kDtBottom) ? Qt::AlignBottom : Qt::AlignTop;
+        flags |= (format & DT_VCENTER)  ? Qt::AlignVCenter
+                 : (format & kDtBottom) ? Qt::AlignBottom
+                                        : Qt::AlignTop;
     } else {
         flags |= Qt::AlignTop;
     }
@@ -136,7 +142,8 @@ COLORREF CDC::GetPixel(int x, int y) const {
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
-BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop) {
+BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                 DWORD dwRop) {
     const QImage* source = pSrcDC ? pSrcDC->GetImpl()->target() : nullptr;
     if (dwRop != SRCCOPY || !source || !m_pImpl->target()) {
         return FALSE;

@@ -13,7 +13,8 @@ ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
 CDialog::~CDialog() = default;
 
@@ -26,7 +27,8 @@ INT_PTR CDialog::DoModal() {
     }
     // The owner may be destroyed while the dialog runs; its object must outlive this call.
     AfxHandlerScope running;
-    QWidget* ownerWidget = owner && owner->HasWindow() ? owner->GetImpl()->widget->window() : nullptr;
+    QWidget* ownerWidget =
+        owner && owner->HasWindow() ? owner->GetImpl()->widget->window() : nullptr;
     m_pImpl->parent = owner;
     m_pImpl->style = dialogTemplate->style;
     m_pImpl->exStyle = dialogTemplate->exStyle;
@@ -66,7 +68,9 @@ void CDialog::OnOK() {
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 void CDialog::EndDialog(int nResult) {
     m_pImpl->modalEnded = true;

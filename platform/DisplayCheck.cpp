@@ -5,7 +5,8 @@
 
 namespace {
 
-const char* const kHowToFix = "set DISPLAY to a running X server or WAYLAND_DISPLAY to a Wayland compositor";
+const char* const kHowToFix =
+    "set DISPLAY to a running X server or WAYLAND_DISPLAY to a Wayland compositor";
 
 QString xServerProblem() {
     const QByteArray display = qgetenv("DISPLAY");
@@ -35,7 +36,8 @@ QString AfxCheckDisplay() {
         return xServerProblem();
     }
     // Of the platforms named, the first one that can be tried decides.
-    const QStringList platforms = qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList platforms =
+        qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString& platform : platforms) {
         if (platform.startsWith(QLatin1String("wayland"))) {
             if (wayland) {

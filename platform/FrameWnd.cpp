@@ -74,7 +74,8 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
     return TRUE;
 }
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext*) {
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                          CCreateContext*) {
     if (HasWindow()) {
         return FALSE;
     }
@@ -96,7 +97,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     m_pImpl->parent = pParentWnd;
     m_pImpl->text = QString::fromUtf8(cs.lpszName ? cs.lpszName : "");
     auto* widget = new AfxFrameWidget(this, flagsFor(style));
-    const QSize size(cs.cx == kUseDefault ? kDefaultWidth : cs.cx, cs.cy == kUseDefault ? kDefaultHeight : cs.cy);
+    const QSize size(cs.cx == kUseDefault ? kDefaultWidth : cs.cx,
+                     cs.cy == kUseDefault ? kDefaultHeight : cs.cy);
     if (style & WS_THICKFRAME) {
         widget->resize(size);
     } else {
@@ -139,9 +141,13 @@ void CFrameWnd::RecalcLayout() {
     }
 }
 
-void CFrameWnd::PostNcDestroy() { delete this; }
+void CFrameWnd::PostNcDestroy() {
+    delete this;
+}
 
-int CFrameWnd::OnCreate(LPCREATESTRUCT) { return 0; }
+int CFrameWnd::OnCreate(LPCREATESTRUCT) {
+    return 0;
+}
 
 void CFrameWnd::OnSetFocus(CWnd*) {
     if (CWnd* pane = paneOf(this)) {

@@ -17,7 +17,9 @@ BOOL CGdiObject::DeleteObject() {
     return TRUE;
 }
 
-bool CGdiObject::IsCreated() const { return m_pImpl->kind != AfxGdiImpl::Kind::None; }
+bool CGdiObject::IsCreated() const {
+    return m_pImpl->kind != AfxGdiImpl::Kind::None;
+}
 
 BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC*) {
     m_pImpl->kind = AfxGdiImpl::Kind::Font;
@@ -26,7 +28,9 @@ BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC*) {
     return TRUE;
 }
 
-CPen::CPen(int nPenStyle, int nWidth, COLORREF crColor) { CreatePen(nPenStyle, nWidth, crColor); }
+CPen::CPen(int nPenStyle, int nWidth, COLORREF crColor) {
+    CreatePen(nPenStyle, nWidth, crColor);
+}
 
 BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
     m_pImpl->kind = AfxGdiImpl::Kind::Pen;
@@ -37,7 +41,9 @@ BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
     return TRUE;
 }
 
-CBrush::CBrush(COLORREF crColor) { CreateSolidBrush(crColor); }
+CBrush::CBrush(COLORREF crColor) {
+    CreateSolidBrush(crColor);
+}
 
 BOOL CBrush::CreateSolidBrush(COLORREF crColor) {
     m_pImpl->kind = AfxGdiImpl::Kind::Brush;

@@ -1,4 +1,5 @@
-// Drawing objects: fonts, pens, brushes and bitmaps, made and deleted by the routine that uses them.
+// Drawing objects: fonts, pens, brushes and bitmaps, made and deleted by the routine that uses
+// them.
 #pragma once
 
 #include "AfxConstants.h"

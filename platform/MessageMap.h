@@ -21,11 +21,11 @@ inline constexpr int CN_UPDATE_COMMAND_UI = -1;
 // The arguments of one message, as its handler receives them.
 struct AfxMessage {
     UINT message = 0;
-    UINT nID = 0;                     // WM_COMMAND: the command id
+    UINT nID = 0;                            // WM_COMMAND: the command id
     UINT nChar = 0, nRepCnt = 0, nFlags = 0; // WM_CHAR
-    CDC* pDC = nullptr;               // WM_ERASEBKGND
-    CWnd* pOtherWnd = nullptr;        // WM_SETFOCUS: the window that lost the focus
-    CREATESTRUCT* pCreate = nullptr;  // WM_CREATE
+    CDC* pDC = nullptr;                      // WM_ERASEBKGND
+    CWnd* pOtherWnd = nullptr;               // WM_SETFOCUS: the window that lost the focus
+    CREATESTRUCT* pCreate = nullptr;         // WM_CREATE
 };
 
 using AfxHandlerThunk = LRESULT (*)(CCmdTarget* target, const AfxMessage& msg);
@@ -60,14 +60,16 @@ public:                                                                         
     const AFX_MSGMAP* GetMessageMap() const override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }              \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                            \
+        return GetThisMessageMap();                                                                \
+    }                                                                                              \
     const AFX_MSGMAP* theClass::GetThisMessageMap() {                                              \
         using ThisClass [[maybe_unused]] = theClass;                                               \
         using TheBaseClass = baseClass;                                                            \
         static const AFX_MSGMAP_ENTRY entries[] = {
 
 #define END_MESSAGE_MAP()                                                                          \
-    {0, 0, nullptr}                                                                                \
+    { 0, 0, nullptr }                                                                              \
     }                                                                                              \
     ;                                                                                              \
     static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, &entries[0]};                 \

@@ -25,4 +25,6 @@ public:                                                                         
 
 #define IMPLEMENT_DYNAMIC(theClass, baseClass)                                                     \
     const CRuntimeClass theClass::class##theClass = {#theClass, RUNTIME_CLASS(baseClass)};         \
-    const CRuntimeClass* theClass::GetRuntimeClass() const { return RUNTIME_CLASS(theClass); }
+    const CRuntimeClass* theClass::GetRuntimeClass() const {                                       \
+        return RUNTIME_CLASS(theClass);                                                            \
+    }

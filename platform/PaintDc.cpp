@@ -32,7 +32,9 @@ CPaintDC::~CPaintDC() {
     AfxTrace("paint-end");
 }
 
-CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) { m_pImpl->window = pWnd; }
+CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) {
+    m_pImpl->window = pWnd;
+}
 
 CClientDC::~CClientDC() {
     if (m_pWnd->HasWindow()) {

@@ -27,8 +27,8 @@ struct AfxDialogItem {
     WORD id = 0;
     DWORD style = 0;
     short x = 0, y = 0, cx = 0, cy = 0; // dialog units
-    const char* text = "";               // caption, or "" when iconId names the content
-    UINT iconId = 0;                     // icon group shown by an SS_ICON static; 0 for none
+    const char* text = "";              // caption, or "" when iconId names the content
+    UINT iconId = 0;                    // icon group shown by an SS_ICON static; 0 for none
 };
 
 struct AfxDialogResource {

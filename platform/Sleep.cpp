@@ -18,7 +18,8 @@ namespace {
 std::chrono::microseconds frameTime() {
     double hertz = 60.0;
     if (qGuiApp) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->refreshRate() >= 1.0) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen();
+            screen && screen->refreshRate() >= 1.0) {
             hertz = screen->refreshRate();
         }
     }
@@ -37,7 +38,8 @@ void Sleep(DWORD dwMilliseconds) {
     AfxPresentAll();
     const auto& hook = AfxSleepHook();
     if (!hook || hook(dwMilliseconds)) {
-        const auto wait = std::max<std::chrono::microseconds>(std::chrono::milliseconds(dwMilliseconds), frameTime());
+        const auto wait = std::max<std::chrono::microseconds>(
+            std::chrono::milliseconds(dwMilliseconds), frameTime());
         const auto until = std::chrono::steady_clock::now() + wait;
         // Input that arrives meanwhile stays with the window system until the loop takes it.
         std::this_thread::sleep_until(until);

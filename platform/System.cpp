@@ -41,18 +41,24 @@ int AfxMenuBarHeight() {
 int GetSystemMetrics(int nIndex) {
     switch (nIndex) {
     case SM_CXFRAME:
-    case SM_CYFRAME: return kFrameWidth;
-    case SM_CYCAPTION: return kCaptionHeight;
-    case SM_CYMENU: return AfxMenuBarHeight();
-    default: return 0;
+    case SM_CYFRAME:
+        return kFrameWidth;
+    case SM_CYCAPTION:
+        return kCaptionHeight;
+    case SM_CYMENU:
+        return AfxMenuBarHeight();
+    default:
+        return 0;
     }
 }
 
-HCURSOR LoadCursor(HINSTANCE, std::uintptr_t lpCursorName) { return lpCursorName; }
+HCURSOR LoadCursor(HINSTANCE, std::uintptr_t lpCursorName) {
+    return lpCursorName;
+}
 
 LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {
-    const std::string name = "Afx:" + std::to_string(nClassStyle) + ":" + std::to_string(hCursor) + ":" +
-                             std::to_string(hbrBackground) + ":" + std::to_string(hIcon);
+    const std::string name = "Afx:" + std::to_string(nClassStyle) + ":" + std::to_string(hCursor) +
+                             ":" + std::to_string(hbrBackground) + ":" + std::to_string(hIcon);
     return classes().try_emplace(name, hCursor).first->first.c_str();
 }
 

@@ -10,6 +10,7 @@
 #include "qt/SystemState.h"
 #include "qt/WindowImpl.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -34,8 +35,9 @@ QWidget* focusTarget() {
         return focus;
     }
     const CWinApp* app = AfxGetApp();
-    return app && app->m_pMainWnd && app->m_pMainWnd->HasWindow() ? app->m_pMainWnd->GetImpl()->widget.data()
-                                                                   : nullptr;
+    return app && app->m_pMainWnd && app->m_pMainWnd->HasWindow()
+               ? app->m_pMainWnd->GetImpl()->widget.data()
+               : nullptr;
 }
 
 Qt::Key keyFor(UINT nChar) {
@@ -54,13 +56,15 @@ Qt::Key keyFor(UINT nChar) {
     return Qt::Key_unknown;
 }
 
-void describeMenu(const QList<QAction*>& actions, const QString& prefix, std::vector<std::string>& out) {
+void describeMenu(const QList<QAction*>& actions, const QString& prefix,
+                  std::vector<std::string>& out) {
     for (QAction* action : actions) {
         if (QMenu* sub = action->menu()) {
             out.push_back((prefix + action->text()).toStdString());
             describeMenu(sub->actions(), prefix + action->text() + QLatin1Char('>'), out);
         } else if (!action->isSeparator()) {
-            out.push_back((prefix + action->text() + QLatin1Char('=') + action->data().toString()).toStdString());
+            out.push_back((prefix + action->text() + QLatin1Char('=') + action->data().toString())
+                              .toStdString());
         }
     }
 }
@@ -124,8 +128,9 @@ void AfxTestPumpUntilIdle() {
 void AfxTestTypeChar(UINT nChar, UINT nRepCnt) {
     if (QWidget* target = focusTarget()) {
         const QString text = QString::fromUcs4(reinterpret_cast<const char32_t*>(&nChar), 1);
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, keyFor(nChar), Qt::NoModifier, text,
-                                                           nRepCnt > 1, static_cast<quint16>(nRepCnt)));
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, keyFor(nChar),
+                                                          Qt::NoModifier, text, nRepCnt > 1,
+                                                          static_cast<quint16>(nRepCnt)));
     }
 }
 
@@ -157,7 +162,8 @@ void AfxTestExpose(CWnd* pWnd) {
     }
     QWindow* window = pWnd->GetImpl()->widget->window()->windowHandle();
     if (window) {
-        QCoreApplication::postEvent(window, new QExposeEvent(QRegion(QRect(QPoint(0, 0), window->size()))));
+        QCoreApplication::postEvent(window,
+                                    new QExposeEvent(QRegion(QRect(QPoint(0, 0), window->size()))));
     }
 }
 
@@ -200,9 +206,13 @@ COLORREF AfxTestGetPixel(CWnd* pWnd, int x, int y) {
     return pixels[static_cast<std::size_t>(y * width + x)];
 }
 
-void AfxTestSetSleepHook(std::function<bool(DWORD)> hook) { AfxSleepHook() = std::move(hook); }
+void AfxTestSetSleepHook(std::function<bool(DWORD)> hook) {
+    AfxSleepHook() = std::move(hook);
+}
 
-void AfxTestWhenModal(std::function<void()> fn) { AfxModalHook() = std::move(fn); }
+void AfxTestWhenModal(std::function<void()> fn) {
+    AfxModalHook() = std::move(fn);
+}
 
 void AfxTestPressInModal(int nKey) {
     QWidget* dialog = QApplication::activeModalWidget();
@@ -211,20 +221,26 @@ void AfxTestPressInModal(int nKey) {
     }
     QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
     const bool ok = nKey == IDOK;
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, ok ? Qt::Key_Return : Qt::Key_Escape,
-                                                      Qt::NoModifier, ok ? QStringLiteral("\r") : QStringLiteral("\x1b")));
+    QCoreApplication::postEvent(
+        target, new QKeyEvent(QEvent::KeyPress, ok ? Qt::Key_Return : Qt::Key_Escape,
+                              Qt::NoModifier, ok ? QStringLiteral("\r") : QStringLiteral("\x1b")));
 }
 
-int AfxTestFontPixelSize(CFont* pFont) { return pFont->GetImpl()->font.pixelSize(); }
+int AfxTestFontPixelSize(CFont* pFont) {
+    return pFont->GetImpl()->font.pixelSize();
+}
 
 std::string AfxTestFamiliesThatDraw(CFont* pFont, const char* text) {
     return AfxFamiliesThatDraw(pFont->GetImpl()->font, QString::fromUtf8(text)).toStdString();
 }
 
-std::vector<std::string> AfxTestChooseFontFamilies(const char* face, const std::vector<std::string>& installed,
-                                                   const std::vector<std::string>& chinese, std::string* warning) {
+std::vector<std::string> AfxTestChooseFontFamilies(const char* face,
+                                                   const std::vector<std::string>& installed,
+                                                   const std::vector<std::string>& chinese,
+                                                   std::string* warning) {
     QString message;
-    const QStringList families = AfxChooseFamilies(QString::fromUtf8(face), toQt(installed), toQt(chinese), &message);
+    const QStringList families =
+        AfxChooseFamilies(QString::fromUtf8(face), toQt(installed), toQt(chinese), &message);
     if (warning) {
         *warning = message.toStdString();
     }
@@ -246,14 +262,31 @@ AfxTestWindowInfo AfxTestDescribeWindow(CWnd* pWnd) {
     info.caption = w->windowTitle().toStdString();
     info.width = w->width();
     info.height = w->height();
-    info.fixedSize = w->minimumSize() == w->maximumSize() && (flags & Qt::MSWindowsFixedSizeDialogHint);
+    info.fixedSize =
+        w->minimumSize() == w->maximumSize() && (flags & Qt::MSWindowsFixedSizeDialogHint);
     info.closeButton = flags.testFlag(Qt::WindowCloseButtonHint);
     info.minimizeButton = flags.testFlag(Qt::WindowMinimizeButtonHint);
     info.maximizeButton = flags.testFlag(Qt::WindowMaximizeButtonHint);
-    info.hasIcon = !w->windowIcon().isNull() && w->windowIcon().cacheKey() != QApplication::windowIcon().cacheKey();
+    info.hasIcon = !w->windowIcon().isNull() &&
+                   w->windowIcon().cacheKey() != QApplication::windowIcon().cacheKey();
     if (const QMenuBar* bar = w->findChild<QMenuBar*>()) {
         info.menuBarHeight = bar->height();
         describeMenu(bar->actions(), QString(), info.menu);
+    }
+    return info;
+}
+
+AfxTestAccessibleInfo AfxTestDescribeAccessible(CWnd* pWnd) {
+    AfxTestAccessibleInfo info;
+    const AfxWindowImpl& impl = *pWnd->GetImpl();
+    if (!impl.widget) {
+        return info;
+    }
+    // Read back through the accessibility interface, as a screen reader would.
+    if (QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(impl.widget.data())) {
+        info.name = accessible->text(QAccessible::Name).toStdString();
+        info.announced = accessible->text(QAccessible::Description).toStdString();
     }
     return info;
 }

@@ -11,9 +11,13 @@ namespace {
 CWinApp* theApp = nullptr;
 } // namespace
 
-CWinApp* AfxGetApp() { return theApp; }
+CWinApp* AfxGetApp() {
+    return theApp;
+}
 
-CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pszAppName(lpszAppName) { theApp = this; }
+CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pszAppName(lpszAppName) {
+    theApp = this;
+}
 
 CWinApp::~CWinApp() {
     if (theApp == this) {
@@ -21,7 +25,9 @@ CWinApp::~CWinApp() {
     }
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
 int CWinApp::Run() {
     // One message or one repaint a turn; when there is neither, sleep until the window system
@@ -34,11 +40,17 @@ int CWinApp::Run() {
     return ExitInstance();
 }
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance() {
+    return 0;
+}
 
-BOOL CWinApp::Enable3dControls() { return TRUE; }
+BOOL CWinApp::Enable3dControls() {
+    return TRUE;
+}
 
-void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) { m_pszRegistryKey = lpszRegistryKey; }
+void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) {
+    m_pszRegistryKey = lpszRegistryKey;
+}
 
 void CWinApp::OnAppExit() {
     if (m_pMainWnd) {

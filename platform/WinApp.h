@@ -29,7 +29,7 @@ public:
     const AfxResourceTable* GetResourceTable() const { return m_pResources; }
 
     CWnd* m_pMainWnd = nullptr;
-    LPCTSTR m_pszAppName = nullptr; // from string AFX_IDS_APP_TITLE when none was given
+    LPCTSTR m_pszAppName = nullptr;     // from string AFX_IDS_APP_TITLE when none was given
     LPCTSTR m_pszRegistryKey = nullptr; // the settings location's name; nothing is kept there
 
     DECLARE_MESSAGE_MAP()

@@ -27,7 +27,8 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
     std::unique_ptr<QApplication> application;
     if (!QCoreApplication::instance()) {
         // Whole scale factors only, so the view's pixels are enlarged crisply on dense screens.
-        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::Round);
         application = std::make_unique<QApplication>(qtArgc, argv);
     }
     CWinApp* app = AfxGetApp();

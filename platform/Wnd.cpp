@@ -13,7 +13,9 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
 
 namespace {
-QRect toQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+QRect toQRect(const RECT& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
 } // namespace
 
 CWnd::CWnd() : m_pImpl(std::make_unique<AfxWindowImpl>()) {}
@@ -61,7 +63,9 @@ LRESULT CWnd::Default() {
     }
 }
 
-bool CWnd::HasWindow() const { return m_pImpl->widget != nullptr; }
+bool CWnd::HasWindow() const {
+    return m_pImpl->widget != nullptr;
+}
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
     if (!HasWindow()) {
@@ -131,9 +135,13 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
     return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const { return HasWindow() && m_pImpl->widget->isEnabled() ? TRUE : FALSE; }
+BOOL CWnd::IsWindowEnabled() const {
+    return HasWindow() && m_pImpl->widget->isEnabled() ? TRUE : FALSE;
+}
 
-BOOL CWnd::IsWindowVisible() const { return HasWindow() && m_pImpl->widget->isVisible() ? TRUE : FALSE; }
+BOOL CWnd::IsWindowVisible() const {
+    return HasWindow() && m_pImpl->widget->isVisible() ? TRUE : FALSE;
+}
 
 void CWnd::SetWindowText(LPCTSTR lpszString) {
     m_pImpl->text = QString::fromUtf8(lpszString ? lpszString : "");
@@ -142,15 +150,25 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
     }
 }
 
-CString CWnd::GetWindowText() const { return CString(m_pImpl->text.toStdString()); }
+CString CWnd::GetWindowText() const {
+    return CString(m_pImpl->text.toStdString());
+}
 
-CWnd* CWnd::GetParent() const { return m_pImpl->parent; }
+CWnd* CWnd::GetParent() const {
+    return m_pImpl->parent;
+}
 
-UINT CWnd::GetDlgCtrlID() const { return m_pImpl->id; }
+UINT CWnd::GetDlgCtrlID() const {
+    return m_pImpl->id;
+}
 
-DWORD CWnd::GetStyle() const { return m_pImpl->style; }
+DWORD CWnd::GetStyle() const {
+    return m_pImpl->style;
+}
 
-DWORD CWnd::GetExStyle() const { return m_pImpl->exStyle; }
+DWORD CWnd::GetExStyle() const {
+    return m_pImpl->exStyle;
+}
 
 void CWnd::SetAccessibleName(LPCTSTR lpszName) {
     if (HasWindow()) {

@@ -19,4 +19,6 @@ constexpr AfxMenuResource kMenus[] = {{IDR_MAINFRAME, kMainMenu}};
 
 } // namespace
 
-std::span<const AfxMenuResource> menuResources() { return kMenus; }
+std::span<const AfxMenuResource> menuResources() {
+    return kMenus;
+}

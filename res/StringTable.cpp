@@ -47,4 +47,6 @@ constexpr AfxStringResource kStrings[] = {
 
 } // namespace
 
-std::span<const AfxStringResource> stringResources() { return kStrings; }
+std::span<const AfxStringResource> stringResources() {
+    return kStrings;
+}

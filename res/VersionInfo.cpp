@@ -45,4 +45,6 @@ constexpr VersionInfo kVersionInfo{
 
 } // namespace
 
-const VersionInfo& ZenkaroVersionInfo() { return kVersionInfo; }
+const VersionInfo& ZenkaroVersionInfo() {
+    return kVersionInfo;
+}

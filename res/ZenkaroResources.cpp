@@ -6,6 +6,7 @@
 const AfxResourceTable& ZenkaroResources() {
     static const AfxBinaryResource bitmaps[] = {{IDB_TITLE, titlePictureFile()}};
     static const AfxBinaryResource icons[] = {{IDR_MAINFRAME, iconFile()}};
-    static const AfxResourceTable table{menuResources(), dialogResources(), stringResources(), bitmaps, icons};
+    static const AfxResourceTable table{menuResources(), dialogResources(), stringResources(),
+                                        bitmaps, icons};
     return table;
 }

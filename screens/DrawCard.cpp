@@ -18,7 +18,8 @@ void CTrickView::DrawCard(CDC*, RECT* pRect, CString strName) {
     CFont font;
     font.CreatePointFont(kBodyFontSize, kFontFace);
     CFont* pOldFont = dc.SelectObject(&font);
-    dc.RoundRect(pRect->left, pRect->top, pRect->right, pRect->bottom, kCornerEllipse, kCornerEllipse);
+    dc.RoundRect(pRect->left, pRect->top, pRect->right, pRect->bottom, kCornerEllipse,
+                 kCornerEllipse);
     RECT textRect = *pRect;
     dc.DrawText(strName, &textRect, kCentredLineFlags);
     dc.SelectObject(pOldFont);

@@ -17,7 +17,8 @@ inline constexpr int kBandTop = 10;
 inline constexpr int kBandHeight = 20;
 
 constexpr RECT BandRect(int band) {
-    return RECT{0, kBandTop + kBandHeight * band, kLayoutWidth, kBandTop + kBandHeight * (band + 1)};
+    return RECT{0, kBandTop + kBandHeight * band, kLayoutWidth,
+                kBandTop + kBandHeight * (band + 1)};
 }
 
 // The 3 x 3 board leaves ten pixels free at the left, the right and the bottom of the layout area.
@@ -25,8 +26,8 @@ inline constexpr int kBoardLeft = 10;
 inline constexpr int kBoardTop = 110;
 inline constexpr int kCellSize = 100;
 inline constexpr int kBoardColumns = 3;
-inline constexpr RECT kBoardRect{kBoardLeft, kBoardTop, kBoardLeft + kBoardColumns * kCellSize,
-                                 kBoardTop + kBoardColumns * kCellSize};
+inline constexpr RECT kBoardRect{kBoardLeft, kBoardTop, kBoardLeft + kBoardColumns* kCellSize,
+                                 kBoardTop + kBoardColumns* kCellSize};
 
 // The four cards of the move-rules and choice screens stand as a 2 x 2 block centred across the
 // layout area; the first position is the top-left one.

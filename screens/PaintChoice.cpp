@@ -12,11 +12,8 @@ namespace {
 constexpr std::array<int, kChoiceCount> kChoiceCells = {1, 3, 5, 7};
 
 constexpr std::array<const char*, kBandCount> kChoiceTexts = {
-    "下面我们开始游戏",
-    "请从下面四个位置中选定一个位置",
-    "并将您的手指放在上面",
-    "每个位置表示一节车厢",
-    "您的手指所在位置表示您所在的车厢",
+    "下面我们开始游戏",     "请从下面四个位置中选定一个位置",   "并将您的手指放在上面",
+    "每个位置表示一节车厢", "您的手指所在位置表示您所在的车厢",
 };
 } // namespace
 

@@ -13,7 +13,8 @@ void CTrickView::PaintTitle(CDC* pDC) {
     CDC memory;
     memory.CreateCompatibleDC(pDC);
     CBitmap* pOldBitmap = memory.SelectObject(&picture);
-    pDC->BitBlt(kTitleRect.left, kTitleRect.top, kLayoutWidth, kLayoutHeight, &memory, 0, 0, SRCCOPY);
+    pDC->BitBlt(kTitleRect.left, kTitleRect.top, kLayoutWidth, kLayoutHeight, &memory, 0, 0,
+                SRCCOPY);
     memory.SelectObject(pOldBitmap);
     memory.DeleteDC();
     picture.DeleteObject();

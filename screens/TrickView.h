@@ -1,4 +1,5 @@
-// The view that performs the trick: it owns the trick's state, paints its screens and takes its keys.
+// The view that performs the trick: it owns the trick's state, paints its screens and takes its
+// keys.
 //
 // The drawing side lives in screens/, the window side (creation, window class, message map and
 // the keyboard) in app/.

@@ -18,7 +18,8 @@ const QColor kDarkShadow(0, 0, 0);
 const QColor kLight(192, 192, 192);
 
 // One ring of an edge: top and left in one colour, bottom and right in another.
-void drawRing(QPainter& painter, const QRect& outer, const QColor& topLeft, const QColor& bottomRight) {
+void drawRing(QPainter& painter, const QRect& outer, const QColor& topLeft,
+              const QColor& bottomRight) {
     painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), 1), topLeft);
     painter.fillRect(QRect(outer.left(), outer.top(), 1, outer.height()), topLeft);
     painter.fillRect(QRect(outer.left(), outer.bottom(), outer.width(), 1), bottomRight);
@@ -62,4 +63,6 @@ void AfxChildWidget::focusInEvent(QFocusEvent*) {
     AfxPostMessage(m_wnd, msg);
 }
 
-bool AfxChildWidget::focusNextPrevChild(bool) { return false; }
+bool AfxChildWidget::focusNextPrevChild(bool) {
+    return false;
+}

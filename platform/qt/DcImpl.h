@@ -14,9 +14,9 @@
 struct AfxDcImpl {
     AfxDcImpl();
 
-    CWnd* window = nullptr;        // a window context draws on the window's surface
-    std::optional<QRegion> clip;   // a paint context is confined to the region being repainted
-    bool memory = false;           // a memory context draws on the bitmap selected into it
+    CWnd* window = nullptr;      // a window context draws on the window's surface
+    std::optional<QRegion> clip; // a paint context is confined to the region being repainted
+    bool memory = false;         // a memory context draws on the bitmap selected into it
     QImage memorySurface;
 
     // What a fresh context has selected: a 1-px black pen, a white brush, the default font and,

@@ -12,5 +12,6 @@ AfxDialogUnits::AfxDialogUnits(const QFont& font) {
 }
 
 QRect AfxDialogUnits::toPixels(int x, int y, int cx, int cy) const {
-    return QRect(x * m_charWidth / 4, y * m_charHeight / 8, cx * m_charWidth / 4, cy * m_charHeight / 8);
+    return QRect(x * m_charWidth / 4, y * m_charHeight / 8, cx * m_charWidth / 4,
+                 cy * m_charHeight / 8);
 }

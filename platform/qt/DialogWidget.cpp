@@ -96,9 +96,13 @@ AfxDialogWidget::AfxDialogWidget(CWnd* wnd, const AfxDialogResource& t, QWidget*
     }
 }
 
-void AfxDialogWidget::accept() { postCommand(IDOK); }
+void AfxDialogWidget::accept() {
+    postCommand(IDOK);
+}
 
-void AfxDialogWidget::reject() { postCommand(IDCANCEL); }
+void AfxDialogWidget::reject() {
+    postCommand(IDCANCEL);
+}
 
 void AfxDialogWidget::postCommand(int id) {
     AfxMessage msg;

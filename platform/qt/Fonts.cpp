@@ -36,9 +36,9 @@ const QStringList& familiesFor(const QString& face) {
         return found->second;
     }
     QString warning;
-    QStringList families = AfxChooseFamilies(face, QFontDatabase::families(),
-                                             QFontDatabase::families(QFontDatabase::SimplifiedChinese),
-                                             &warning);
+    QStringList families =
+        AfxChooseFamilies(face, QFontDatabase::families(),
+                          QFontDatabase::families(QFontDatabase::SimplifiedChinese), &warning);
     static bool warned = false;
     if (!warning.isEmpty() && !warned) {
         warned = true;
@@ -49,7 +49,9 @@ const QStringList& familiesFor(const QString& face) {
 
 } // namespace
 
-int AfxPointsToPixels(int tenthsOfPoint) { return (tenthsOfPoint * 96 + 360) / 720; }
+int AfxPointsToPixels(int tenthsOfPoint) {
+    return (tenthsOfPoint * 96 + 360) / 720;
+}
 
 QStringList AfxChooseFamilies(const QString& face, const QStringList& installed,
                               const QStringList& chinese, QString* warning) {
@@ -64,8 +66,9 @@ QStringList AfxChooseFamilies(const QString& face, const QStringList& installed,
         }
     }
     if (!coversChinese && warning) {
-        *warning = QStringLiteral("zenkaro: no font with Simplified Chinese is installed, so Chinese "
-                                  "text will not show; install the package fonts-arphic-uming");
+        *warning =
+            QStringLiteral("zenkaro: no font with Simplified Chinese is installed, so Chinese "
+                           "text will not show; install the package fonts-arphic-uming");
     }
     if (families.isEmpty()) {
         families << face;

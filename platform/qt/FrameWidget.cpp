@@ -22,7 +22,8 @@ void postCommand(CWnd* wnd, UINT id) {
 // Adds the entries from index i on to a menu bar or a menu, up to the one marked MF_END, and
 // returns the index after it. A popup's own entries follow it.
 template <typename Menu>
-std::size_t addEntries(Menu* menu, std::span<const AfxMenuEntry> entries, std::size_t i, CWnd* wnd) {
+std::size_t addEntries(Menu* menu, std::span<const AfxMenuEntry> entries, std::size_t i,
+                       CWnd* wnd) {
     while (i < entries.size()) {
         const AfxMenuEntry& entry = entries[i++];
         const QString text = QString::fromUtf8(entry.text);
@@ -34,7 +35,8 @@ std::size_t addEntries(Menu* menu, std::span<const AfxMenuEntry> entries, std::s
             QAction* action = menu->addAction(text);
             action->setData(entry.id);
             const UINT id = entry.id;
-            QObject::connect(action, &QAction::triggered, action, [wnd, id] { postCommand(wnd, id); });
+            QObject::connect(action, &QAction::triggered, action,
+                             [wnd, id] { postCommand(wnd, id); });
         }
         if (entry.flags & MF_END) {
             break;
@@ -45,7 +47,8 @@ std::size_t addEntries(Menu* menu, std::span<const AfxMenuEntry> entries, std::s
 
 } // namespace
 
-AfxFrameWidget::AfxFrameWidget(CWnd* wnd, Qt::WindowFlags flags) : QWidget(nullptr, flags), m_wnd(wnd) {}
+AfxFrameWidget::AfxFrameWidget(CWnd* wnd, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), m_wnd(wnd) {}
 
 void AfxFrameWidget::buildMenuBar(const AfxMenuResource& menu, int height) {
     m_menuBar = new QMenuBar(this);
@@ -92,7 +95,8 @@ void AfxFrameWidget::resizeEvent(QResizeEvent*) {
 }
 
 bool AfxFrameWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
         AfxInvalidateTree(m_wnd, true);
     }
     return QWidget::eventFilter(watched, event);

@@ -17,4 +17,6 @@ struct AfxGdiImpl {
 };
 
 // The Qt colour of a COLORREF.
-inline QColor AfxColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+inline QColor AfxColor(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}

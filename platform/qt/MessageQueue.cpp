@@ -32,12 +32,18 @@ int handlerDepth = 0;
 
 const char* kindOf(UINT message) {
     switch (message) {
-    case WM_CHAR: return "char";
-    case WM_COMMAND: return "command";
-    case WM_CLOSE: return "close";
-    case WM_SETFOCUS: return "setfocus";
-    case WM_PAINT: return "paint";
-    default: return "other";
+    case WM_CHAR:
+        return "char";
+    case WM_COMMAND:
+        return "command";
+    case WM_CLOSE:
+        return "close";
+    case WM_SETFOCUS:
+        return "setfocus";
+    case WM_PAINT:
+        return "paint";
+    default:
+        return "other";
     }
 }
 
@@ -83,11 +89,14 @@ bool paintOne() {
 
 } // namespace
 
-void AfxPostMessage(CWnd* target, const AfxMessage& msg) { queue().push_back({target, msg}); }
+void AfxPostMessage(CWnd* target, const AfxMessage& msg) {
+    queue().push_back({target, msg});
+}
 
 void AfxForgetWindow(CWnd* wnd) {
     auto& q = queue();
-    q.erase(std::remove_if(q.begin(), q.end(), [wnd](const QueuedMessage& m) { return m.target == wnd; }),
+    q.erase(std::remove_if(q.begin(), q.end(),
+                           [wnd](const QueuedMessage& m) { return m.target == wnd; }),
             q.end());
     auto& f = finals();
     f.erase(std::remove(f.begin(), f.end(), wnd), f.end());
@@ -105,9 +114,13 @@ bool AfxRunOnce() {
     return dispatchOne() || paintOne();
 }
 
-void AfxWaitForEvents() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+void AfxWaitForEvents() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
-AfxHandlerScope::AfxHandlerScope() { ++handlerDepth; }
+AfxHandlerScope::AfxHandlerScope() {
+    ++handlerDepth;
+}
 
 AfxHandlerScope::~AfxHandlerScope() {
     if (--handlerDepth == 0) {

@@ -50,7 +50,8 @@ void AfxRasterRoundRect(QImage& image, const std::optional<QRegion>& clip, const
     };
     const QRect bounds = image.rect();
     for (int y = 0; y < h; ++y) {
-        for (int x = inset[static_cast<std::size_t>(y)]; x < w - inset[static_cast<std::size_t>(y)]; ++x) {
+        for (int x = inset[static_cast<std::size_t>(y)]; x < w - inset[static_cast<std::size_t>(y)];
+             ++x) {
             const QPoint p(rect.left() + x, rect.top() + y);
             if (!bounds.contains(p) || (clip && !clip->contains(p))) {
                 continue;

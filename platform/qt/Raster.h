@@ -11,7 +11,7 @@
 struct AfxRoundRectStyle {
     std::optional<QColor> outline; // the pen's colour; none for no outline
     int outlineWidth = 1;
-    std::optional<QColor> face;    // the brush's colour; none for a hollow shape
+    std::optional<QColor> face; // the brush's colour; none for a hollow shape
 };
 
 // Draws a rounded rectangle covering exactly the half-open rect, its corners cut by an ellipse

@@ -31,7 +31,9 @@ QByteArray bytesOf(const AfxBinaryResource& r) {
 
 } // namespace
 
-const AfxMenuResource* AfxFindMenu(UINT id) { return table() ? findById(table()->menus, id) : nullptr; }
+const AfxMenuResource* AfxFindMenu(UINT id) {
+    return table() ? findById(table()->menus, id) : nullptr;
+}
 
 const AfxDialogResource* AfxFindDialog(UINT id) {
     return table() ? findById(table()->dialogs, id) : nullptr;

@@ -1,4 +1,5 @@
-// Writes the event trace to the file named by ZENKARO_TRACE, with a monotonic clock in microseconds.
+// Writes the event trace to the file named by ZENKARO_TRACE, with a monotonic clock in
+// microseconds.
 #include "qt/Trace.h"
 
 #include <chrono>

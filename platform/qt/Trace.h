@@ -1,4 +1,5 @@
-// The optional event trace that benchmarks read: one timestamped line per loop, paint and sleep event.
+// The optional event trace that benchmarks read: one timestamped line per loop, paint and sleep
+// event.
 #pragma once
 
 // Writes one line when ZENKARO_TRACE names a file; costs one test of a flag otherwise.

@@ -24,10 +24,10 @@ struct AfxWindowImpl {
 
     // Child windows keep their client pixels here; drawing writes into it and the widget shows it.
     QImage surface;
-    QRect drawn;             // surface pixels changed since they were last shown
-    QRegion invalid;         // client area waiting for a repaint
+    QRect drawn;     // surface pixels changed since they were last shown
+    QRegion invalid; // client area waiting for a repaint
     bool eraseWanted = false;
-    int menuHeight = 0;      // frames: the menu bar above the client area
+    int menuHeight = 0; // frames: the menu bar above the client area
 
     bool modalEnded = false; // dialogs: set by EndDialog
     int modalResult = -1;

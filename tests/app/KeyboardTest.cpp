@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 // Two spaces handled before one repaint.
 void TypeTwoSpacesThenPaint() {
@@ -113,6 +112,7 @@ TEST_P(KeysThatDoNothing, ChangeNothingAndAskForNoRepaint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KeysThatDoNothing,
-                         ::testing::Values(IdleKeyCase{0, 'a'}, IdleKeyCase{0, 13}, IdleKeyCase{5, 'x'},
-                                           IdleKeyCase{5, '1'}, IdleKeyCase{5, 27}, IdleKeyCase{13, 32},
+                         ::testing::Values(IdleKeyCase{0, 'a'}, IdleKeyCase{0, 13},
+                                           IdleKeyCase{5, 'x'}, IdleKeyCase{5, '1'},
+                                           IdleKeyCase{5, 27}, IdleKeyCase{13, 32},
                                            IdleKeyCase{13, 'q'}));

@@ -8,12 +8,11 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 std::array<CardImage, 4> NumberCards(CTrickView& view) {
-    return {DrawReferenceCard(view, "1"), DrawReferenceCard(view, "2"), DrawReferenceCard(view, "3"),
-            DrawReferenceCard(view, "4")};
+    return {DrawReferenceCard(view, "1"), DrawReferenceCard(view, "2"),
+            DrawReferenceCard(view, "3"), DrawReferenceCard(view, "4")};
 }
 
 class PaintedPerformance : public ::testing::TestWithParam<unsigned> {};
@@ -54,7 +53,8 @@ TEST_P(PaintedPerformance, ThirteenSpacesLeadThroughEveryScreenToGameOver) {
         EXPECT_EQ(trick.m_nScreen, screen);
         EXPECT_EQ(watch.Pauses(), std::vector<DWORD>(50, 1));
         ASSERT_NE(trick.m_nRemoved, kNoCell);
-        EXPECT_EQ(trick.m_bPresent[trick.m_nRemoved], 0) << "the announced carriage stays on the board";
+        EXPECT_EQ(trick.m_bPresent[trick.m_nRemoved], 0)
+            << "the dissolve takes the announced carriage off";
         EXPECT_EQ(CarriagesOnBoard(trick), trick.m_nCarsLeft + 1);
         ExpectStepScreen(GrabClient(&view), cards, trick);
     }

@@ -11,4 +11,20 @@ program="$prefix/bin/zenkaro"
 [[ -f "$program" && -x "$program" ]] || { echo "no executable at bin/zenkaro" >&2; exit 1; }
 # The program carries its resources inside itself, so installing it needs no file beside it.
 "$program" --version | grep -qx '.*1\.0\.0\.1.*' || { echo "the installed program does not say its version" >&2; exit 1; }
-echo "install layout: bin/zenkaro in place"
+
+id=io.github.vandrel.Zenkaro
+desktop="$prefix/share/applications/$id.desktop"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+for f in "$desktop" "$metainfo"; do
+  [[ -f "$f" ]] || { echo "missing ${f#"$prefix"/}" >&2; exit 1; }
+done
+for size in 16 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [[ -f "$icon" ]] || { echo "missing the ${size}x${size} icon" >&2; exit 1; }
+done
+grep -qx 'Exec=zenkaro' "$desktop" || { echo "the desktop entry does not start zenkaro" >&2; exit 1; }
+# The installed copies are checked as a desktop would read them.
+if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi
+if command -v appstreamcli >/dev/null; then appstreamcli validate --no-net --explain "$metainfo" >/dev/null; fi
+grep -q 'version="1.0.0.1"' "$metainfo" || { echo "the metainfo does not give version 1.0.0.1" >&2; exit 1; }
+echo "install layout: program, desktop entry, icons and metainfo in place and valid"

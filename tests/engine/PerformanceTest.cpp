@@ -33,7 +33,7 @@ TEST(Performance, ThirteenPressesEachFollowedByItsPaint) {
         int screen;
         int carsLeftAfterPaint;
     };
-    const Expect course[] = {{1, 9}, {2, 9}, {3, 9}, {4, 8},  {5, 7},  {6, 6},  {7, 5},
+    const Expect course[] = {{1, 9}, {2, 9}, {3, 9},  {4, 8},  {5, 7},   {6, 6},   {7, 5},
                              {8, 4}, {9, 3}, {10, 2}, {11, 1}, {12, -1}, {103, -1}};
     int removals = 0;
     int total = s.m_nTotalSteps;

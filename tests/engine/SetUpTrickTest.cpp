@@ -15,7 +15,7 @@ std::vector<std::string> Names(const TrickState& state) {
     return out;
 }
 
-const std::vector<std::string> kTableNames = {"车头", "硬座车A", "硬座车B", "餐车",   "软座车A",
+const std::vector<std::string> kTableNames = {"车头",    "硬座车A", "硬座车B", "餐车", "软座车A",
                                               "软座车B", "卧铺车A", "卧铺车B", "车尾"};
 
 void ExpectStartingValues(const TrickState& state) {

@@ -45,7 +45,8 @@ TEST_F(FrameTest, CharactersTypedDuringAPaintArriveAfterItInOrder) {
     });
     view().InvalidateRect(nullptr, TRUE);
     AfxTestPumpUntilIdle();
-    EXPECT_EQ(log(), (Log{"paint", "erase", "sleep", "sleep", "paint end", "char 97", "char 98", "char 32"}));
+    EXPECT_EQ(log(), (Log{"paint", "erase", "sleep", "sleep", "paint end", "char 97", "char 98",
+                          "char 32"}));
 }
 
 TEST_F(FrameTest, NoRepaintWhileInputWaits) {
@@ -74,7 +75,8 @@ TEST(SleepTest, SleepWaitsAtLeastTheTimeAndAtLeastOneFrame) {
         DWORD ms;
         std::chrono::milliseconds atLeast;
     };
-    for (const Case c : {Case{1, std::chrono::milliseconds(16)}, Case{40, std::chrono::milliseconds(40)}}) {
+    for (const Case c :
+         {Case{1, std::chrono::milliseconds(16)}, Case{40, std::chrono::milliseconds(40)}}) {
         const auto start = std::chrono::steady_clock::now();
         Sleep(c.ms);
         EXPECT_GE(std::chrono::steady_clock::now() - start, c.atLeast) << c.ms;
@@ -97,7 +99,8 @@ TEST_F(FrameTest, TracedPaint) {
 
 TEST(TraceTest, TraceShowsEachPresentBeforeTheSleepAndAtThePaintEnd) {
     const std::string path = ::testing::TempDir() + "zenkaro-trace.txt";
-    const ChildResult child = RunSelf({"--gtest_filter=FrameTest.TracedPaint"}, {{"ZENKARO_TRACE", path}});
+    const ChildResult child =
+        RunSelf({"--gtest_filter=FrameTest.TracedPaint"}, {{"ZENKARO_TRACE", path}});
     ASSERT_EQ(child.exitCode, 0) << child.out << child.err;
     std::ifstream file(path);
     std::vector<std::string> events;
@@ -118,9 +121,11 @@ TEST(TraceTest, TraceShowsEachPresentBeforeTheSleepAndAtThePaintEnd) {
     // The last paint is the traced one; the first came with showing the window.
     const auto paint = std::find(events.rbegin(), events.rend(), "take paint").base() - 1;
     ASSERT_GE(paint - events.begin(), 0);
-    const std::vector<std::string> expected = {"take paint", "paint-begin", "sleep-begin 1", "present", "sleep-end",
-                                               "present",    "paint-end",   "done paint"};
-    EXPECT_EQ(std::vector<std::string>(paint, paint + std::min<long>(expected.size(), events.end() - paint)),
+    const std::vector<std::string> expected = {"take paint", "paint-begin", "sleep-begin 1",
+                                               "present",    "sleep-end",   "present",
+                                               "paint-end",  "done paint"};
+    EXPECT_EQ(std::vector<std::string>(
+                  paint, paint + std::min<long>(expected.size(), events.end() - paint)),
               expected);
 }
 

@@ -32,16 +32,32 @@ TEST(FontTest, FamiliesAreChosenBestFirstAndAWarningNamesThePackage) {
         bool warns;
     };
     const std::vector<Case> cases = {
-        {"real SimSun", {"DejaVu Sans", "宋体", "AR PL UMing CN"}, {"宋体", "AR PL UMing CN"}, "宋体", false},
-        {"English name", {"SimSun", "AR PL UMing CN"}, {"SimSun", "AR PL UMing CN"}, "SimSun", false},
-        {"UMing", {"DejaVu Sans", "AR PL UMing CN", "Droid Sans Fallback"}, {"AR PL UMing CN", "Droid Sans Fallback"},
-         "AR PL UMing CN", false},
-        {"other Chinese face", {"DejaVu Sans", "Noto Sans CJK SC"}, {"Noto Sans CJK SC"}, "Noto Sans CJK SC", false},
+        {"real SimSun",
+         {"DejaVu Sans", "宋体", "AR PL UMing CN"},
+         {"宋体", "AR PL UMing CN"},
+         "宋体",
+         false},
+        {"English name",
+         {"SimSun", "AR PL UMing CN"},
+         {"SimSun", "AR PL UMing CN"},
+         "SimSun",
+         false},
+        {"UMing",
+         {"DejaVu Sans", "AR PL UMing CN", "Droid Sans Fallback"},
+         {"AR PL UMing CN", "Droid Sans Fallback"},
+         "AR PL UMing CN",
+         false},
+        {"other Chinese face",
+         {"DejaVu Sans", "Noto Sans CJK SC"},
+         {"Noto Sans CJK SC"},
+         "Noto Sans CJK SC",
+         false},
         {"no Chinese face", {"DejaVu Sans"}, {}, "宋体", true},
     };
     for (const Case& c : cases) {
         std::string warning;
-        const std::vector<std::string> families = AfxTestChooseFontFamilies("宋体", c.installed, c.chinese, &warning);
+        const std::vector<std::string> families =
+            AfxTestChooseFontFamilies("宋体", c.installed, c.chinese, &warning);
         ASSERT_FALSE(families.empty()) << c.name;
         EXPECT_EQ(families.front(), c.first) << c.name;
         EXPECT_EQ(warning.find("fonts-arphic-uming") != std::string::npos, c.warns) << c.name;

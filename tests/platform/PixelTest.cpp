@@ -22,8 +22,8 @@ CRect inkBounds(const std::vector<COLORREF>& pixels, int width, COLORREF backgro
         if (pixels[i] != background) {
             const int x = static_cast<int>(i) % width;
             const int y = static_cast<int>(i) / width;
-            ink = CRect(std::min<int>(ink.left, x), std::min<int>(ink.top, y), std::max<int>(ink.right, x + 1),
-                        std::max<int>(ink.bottom, y + 1));
+            ink = CRect(std::min<int>(ink.left, x), std::min<int>(ink.top, y),
+                        std::max<int>(ink.right, x + 1), std::max<int>(ink.bottom, y + 1));
         }
     }
     return ink;
@@ -37,7 +37,8 @@ protected:
     }
     void expectPixels(const std::vector<PixelCase>& cases) {
         for (const PixelCase& c : cases) {
-            EXPECT_EQ(AfxTestGetPixel(&view(), c.x, c.y), c.expected) << "at " << c.x << ", " << c.y;
+            EXPECT_EQ(AfxTestGetPixel(&view(), c.x, c.y), c.expected)
+                << "at " << c.x << ", " << c.y;
         }
     }
     std::vector<COLORREF> grab(int* width) { return AfxTestGrabClient(&view(), width); }
@@ -63,14 +64,18 @@ TEST_F(PixelTest, CardCoversExactlyItsSquareWithBlackRimAndCutCorners) {
         dc.RoundRect(110, 110, 210, 210, 5, 5);
     }
     expectPixels({
-        {10, 110, kGreen}, {11, 110, kBlack}, {10, 111, kBlack}, {11, 111, kWhite},     // top left
-        {109, 110, kGreen}, {108, 110, kBlack}, {109, 111, kBlack}, {108, 111, kWhite}, // top right
-        {10, 209, kGreen}, {11, 209, kBlack}, {10, 208, kBlack},                        // bottom left
-        {109, 209, kGreen}, {108, 209, kBlack}, {109, 208, kBlack}, {108, 208, kWhite}, // bottom right
-        {60, 110, kBlack}, {60, 209, kBlack}, {10, 160, kBlack}, {109, 160, kBlack},    // edges
-        {60, 160, kWhite}, {60, 111, kWhite}, {11, 160, kWhite},                        // face
-        {60, 109, kGreen}, {60, 210, kGreen}, {9, 160, kGreen},                         // outside
-        {110, 160, kBlack}, {111, 160, kWhite},                                         // the neighbour
+        {10, 110, kGreen},  {11, 110, kBlack},  {10, 111, kBlack},
+        {11, 111, kWhite}, // top left
+        {109, 110, kGreen}, {108, 110, kBlack}, {109, 111, kBlack},
+        {108, 111, kWhite},                                        // top right
+        {10, 209, kGreen},  {11, 209, kBlack},  {10, 208, kBlack}, // bottom left
+        {109, 209, kGreen}, {108, 209, kBlack}, {109, 208, kBlack},
+        {108, 208, kWhite}, // bottom right
+        {60, 110, kBlack},  {60, 209, kBlack},  {10, 160, kBlack},
+        {109, 160, kBlack},                                        // edges
+        {60, 160, kWhite},  {60, 111, kWhite},  {11, 160, kWhite}, // face
+        {60, 109, kGreen},  {60, 210, kGreen},  {9, 160, kGreen},  // outside
+        {110, 160, kBlack}, {111, 160, kWhite},                    // the neighbour
     });
     int width = 0;
     const std::vector<COLORREF> pixels = grab(&width);
@@ -111,10 +116,22 @@ TEST_F(PixelTest, WideLinesLeaveOutTheirLastPoint) {
     }
     const COLORREF lime = RGB(0, 255, 0);
     expectPixels({
-        {120, 219, lime}, {120, 221, lime}, {199, 220, lime}, {200, 220, kGreen},
-        {150, 218, kGreen}, {150, 222, kGreen}, {119, 230, lime}, {121, 299, lime},
-        {120, 300, kGreen}, {118, 250, kGreen}, {122, 250, kGreen},
-        {10, 10, kBlack}, {19, 10, kBlack}, {20, 10, kGreen}, {15, 9, kGreen}, {15, 11, kGreen},
+        {120, 219, lime},
+        {120, 221, lime},
+        {199, 220, lime},
+        {200, 220, kGreen},
+        {150, 218, kGreen},
+        {150, 222, kGreen},
+        {119, 230, lime},
+        {121, 299, lime},
+        {120, 300, kGreen},
+        {118, 250, kGreen},
+        {122, 250, kGreen},
+        {10, 10, kBlack},
+        {19, 10, kBlack},
+        {20, 10, kGreen},
+        {15, 9, kGreen},
+        {15, 11, kGreen},
     });
 }
 
@@ -154,7 +171,8 @@ TEST_F(PixelTest, BitBltCopiesALoadedBitmapUnscaled) {
     }
     for (int y = 0; y < kBitmapHeight; ++y) {
         for (int x = 0; x < kBitmapWidth; ++x) {
-            EXPECT_EQ(AfxTestGetPixel(&view(), 20 + x, 30 + y), TestBitmapColour(x, y)) << x << ", " << y;
+            EXPECT_EQ(AfxTestGetPixel(&view(), 20 + x, 30 + y), TestBitmapColour(x, y))
+                << x << ", " << y;
         }
     }
     EXPECT_EQ(ink(), CRect(20, 30, 20 + kBitmapWidth, 30 + kBitmapHeight));
@@ -207,14 +225,15 @@ TEST_P(TextPlacementTest, TextIsCentredAcrossAndPlacedDownByTheFlags) {
     EXPECT_LE(drawn.bottom, lineTop + 16);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, TextPlacementTest,
-                         ::testing::Values(TextCase{"BandFlags5", DT_CENTER | DT_VCENTER, CRect(0, 50, 320, 70),
-                                                    "请从下面四个位置中选定一个位置", kGreen, false},
-                                           TextCase{"CardFlags37", DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                                                    CRect(110, 210, 210, 310), "餐车", kWhite, true},
-                                           TextCase{"OneCharacterCard", DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                                                    CRect(10, 110, 110, 210), "1", kWhite, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Flags, TextPlacementTest,
+    ::testing::Values(TextCase{"BandFlags5", DT_CENTER | DT_VCENTER, CRect(0, 50, 320, 70),
+                               "请从下面四个位置中选定一个位置", kGreen, false},
+                      TextCase{"CardFlags37", DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                               CRect(110, 210, 210, 310), "餐车", kWhite, true},
+                      TextCase{"OneCharacterCard", DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                               CRect(10, 110, 110, 210), "1", kWhite, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PixelTest, TextIsClippedToItsRectangleUnlessNoClip) {
     const char* wide = "即手指只可水平或垂直运动，不能斜线移动";

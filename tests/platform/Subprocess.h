@@ -7,12 +7,13 @@
 #include <vector>
 
 struct ChildResult {
-    int exitCode = -1;        // -1 when the child did not exit normally
-    bool signalled = false;   // killed by a signal, as an abort or a crash would be
+    int exitCode = -1;      // -1 when the child did not exit normally
+    bool signalled = false; // killed by a signal, as an abort or a crash would be
     std::string out;
     std::string err;
 };
 
-// Runs /proc/self/exe with the arguments; env entries with a value are set, those without are removed.
+// Runs /proc/self/exe with the arguments; env entries with a value are set, those without are
+// removed.
 ChildResult RunSelf(const std::vector<std::string>& args,
                     const std::map<std::string, std::optional<std::string>>& env);

@@ -16,7 +16,8 @@ void put32(std::vector<unsigned char>& out, std::uint32_t v) {
     put16(out, v >> 16);
 }
 
-void putInfoHeader(std::vector<unsigned char>& out, int width, int height, int bits, std::uint32_t imageSize) {
+void putInfoHeader(std::vector<unsigned char>& out, int width, int height, int bits,
+                   std::uint32_t imageSize) {
     put32(out, 40);
     put32(out, static_cast<std::uint32_t>(width));
     put32(out, static_cast<std::uint32_t>(height));
@@ -91,12 +92,14 @@ const AfxMenuEntry menuEntries[] = {
 };
 
 const AfxDialogItem dialogItems[] = {
-    {AfxControlClass::Static, IDC_STATIC, WS_CHILD | WS_VISIBLE | SS_ICON, 11, 17, 20, 20, "", kFrameId},
-    {AfxControlClass::Static, IDC_STATIC, WS_CHILD | WS_VISIBLE | WS_GROUP | SS_NOPREFIX, 40, 10, 119, 8,
-     "Vandrel & Zenkaro", 0},
-    {AfxControlClass::Static, IDC_STATIC, WS_CHILD | WS_VISIBLE | WS_GROUP, 40, 22, 119, 8, "A && B", 0},
-    {AfxControlClass::Button, IDOK, WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 178, 7, 50,
-     14, "确定", 0},
+    {AfxControlClass::Static, IDC_STATIC, WS_CHILD | WS_VISIBLE | SS_ICON, 11, 17, 20, 20, "",
+     kFrameId},
+    {AfxControlClass::Static, IDC_STATIC, WS_CHILD | WS_VISIBLE | WS_GROUP | SS_NOPREFIX, 40, 10,
+     119, 8, "Vandrel & Zenkaro", 0},
+    {AfxControlClass::Static, IDC_STATIC, WS_CHILD | WS_VISIBLE | WS_GROUP, 40, 22, 119, 8,
+     "A && B", 0},
+    {AfxControlClass::Button, IDOK,
+     WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 178, 7, 50, 14, "确定", 0},
 };
 
 const AfxStringResource strings[] = {
@@ -107,8 +110,8 @@ const AfxStringResource strings[] = {
 const AfxMenuResource menus[] = {{kFrameId, menuEntries}};
 
 const AfxDialogResource dialogs[] = {
-    {kDialogId, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0, 0, 235, 55, "关于 Zenkaro",
-     9, "宋体", dialogItems},
+    {kDialogId, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0, 0, 235, 55,
+     "关于 Zenkaro", 9, "宋体", dialogItems},
 };
 
 const AfxBinaryResource bitmaps[] = {{kBitmapId, bmpBytes}};
@@ -116,7 +119,9 @@ const AfxBinaryResource icons[] = {{kFrameId, icoBytes}};
 
 } // namespace
 
-COLORREF TestBitmapColour(int x, int y) { return RGB(40 * x + 10, 60 * y + 20, 200 - 30 * x); }
+COLORREF TestBitmapColour(int x, int y) {
+    return RGB(40 * x + 10, 60 * y + 20, 200 - 30 * x);
+}
 
 const AfxResourceTable& TestResourceTable() {
     static const AfxResourceTable table{menus, dialogs, strings, bitmaps, icons};

@@ -24,9 +24,13 @@ namespace {
 CTestApp theApp;
 } // namespace
 
-CTestApp& TestApp() { return theApp; }
+CTestApp& TestApp() {
+    return theApp;
+}
 
-CTestApp::CTestApp() { SetResourceTable(&TestResourceTable()); }
+CTestApp::CTestApp() {
+    SetResourceTable(&TestResourceTable());
+}
 
 BOOL CTestApp::InitInstance() {
     auto* frame = new CTestFrame;
@@ -41,7 +45,9 @@ BOOL CTestApp::InitInstance() {
     return TRUE;
 }
 
-void CTestApp::OnAppCommand() { log.push_back("app command"); }
+void CTestApp::OnAppCommand() {
+    log.push_back("app command");
+}
 
 BOOL CTestView::PreCreateWindow(CREATESTRUCT& cs) {
     if (!CWnd::PreCreateWindow(cs)) {
@@ -49,7 +55,8 @@ BOOL CTestView::PreCreateWindow(CREATESTRUCT& cs) {
     }
     cs.dwExStyle |= WS_EX_CLIENTEDGE;
     cs.style &= ~static_cast<LONG>(WS_BORDER);
-    cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadCursor(0, IDC_ARROW), COLOR_WINDOW + 1);
+    cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                       LoadCursor(0, IDC_ARROW), COLOR_WINDOW + 1);
     return TRUE;
 }
 
@@ -72,13 +79,16 @@ BOOL CTestView::OnEraseBkgnd(CDC* pDC) {
 }
 
 void CTestView::OnChar(UINT nChar, UINT nRepCnt, UINT) {
-    TestApp().log.push_back("char " + std::to_string(nChar) + (nRepCnt > 1 ? " x" + std::to_string(nRepCnt) : ""));
+    TestApp().log.push_back("char " + std::to_string(nChar) +
+                            (nRepCnt > 1 ? " x" + std::to_string(nRepCnt) : ""));
     if (onChar) {
         onChar(nChar);
     }
 }
 
-void CTestView::OnViewCommand() { TestApp().log.push_back("view command"); }
+void CTestView::OnViewCommand() {
+    TestApp().log.push_back("view command");
+}
 
 int CTestFrame::destroyed = 0;
 
@@ -95,7 +105,8 @@ BOOL CTestFrame::PreCreateWindow(CREATESTRUCT& cs) {
     cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
     cs.lpszClass = AfxRegisterWndClass(0);
     cs.cx = 2 * GetSystemMetrics(SM_CXFRAME) + 320;
-    cs.cy = 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYCAPTION) + 420;
+    cs.cy = 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYMENU) +
+            GetSystemMetrics(SM_CYCAPTION) + 420;
     return TRUE;
 }
 
@@ -110,15 +121,19 @@ int CTestFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1 || failCreate) {
         return -1;
     }
-    return m_view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this,
-                         AFX_IDW_PANE_FIRST)
+    return m_view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0),
+                         this, AFX_IDW_PANE_FIRST)
                ? 0
                : -1;
 }
 
-void CTestFrame::OnSetFocus(CWnd*) { m_view.SetFocus(); }
+void CTestFrame::OnSetFocus(CWnd*) {
+    m_view.SetFocus();
+}
 
-void CTestFrame::OnFrameCommand() { TestApp().log.push_back("frame command"); }
+void CTestFrame::OnFrameCommand() {
+    TestApp().log.push_back("frame command");
+}
 
 void FrameTest::SetUp() {
     TestApp().log.clear();

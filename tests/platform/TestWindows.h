@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-inline constexpr UINT kViewCommand = 40001; // handled by the view
+inline constexpr UINT kViewCommand = 40001;  // handled by the view
 inline constexpr UINT kFrameCommand = 40002; // handled by the frame
 inline constexpr UINT kAppCommand = 40003;   // handled by the application
 inline constexpr COLORREF kGreen = RGB(0, 153, 0);

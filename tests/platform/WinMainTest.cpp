@@ -12,8 +12,9 @@ TEST(WinMainTest, HelpAndVersionPrintAndSucceedAndUnknownOptionsFail) {
         const char* inOut; // expected in the standard output
         const char* inErr; // expected in the standard error
     };
-    for (const Case c : {Case{"--help", 0, "zenkaro-test", ""}, Case{"--version", 0, "zenkaro-test 9.8.7", ""},
-                         Case{"--bogus", 2, "", "bogus"}, Case{"stray", 2, "", "stray"}}) {
+    for (const Case c :
+         {Case{"--help", 0, "Usage: platform_tests [options]", ""}, Case{"--version", 0, "zenkaro-test 9.8.7", ""},
+          Case{"--bogus", 2, "", "platform_tests: Unknown option 'bogus'."}, Case{"stray", 2, "", "stray"}}) {
         const ChildResult child = RunSelf({"--as-program", c.argument}, {});
         EXPECT_EQ(child.exitCode, c.exitCode) << c.argument;
         EXPECT_NE(child.out.find(c.inOut), std::string::npos) << c.argument << ": " << child.out;
@@ -22,8 +23,9 @@ TEST(WinMainTest, HelpAndVersionPrintAndSucceedAndUnknownOptionsFail) {
 }
 
 TEST(WinMainTest, ADeadDisplayGivesOneLineAndExitOne) {
-    const ChildResult child =
-        RunSelf({"--as-program"}, {{"DISPLAY", ":97"}, {"QT_QPA_PLATFORM", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+    const ChildResult child = RunSelf(
+        {"--as-program"},
+        {{"DISPLAY", ":97"}, {"QT_QPA_PLATFORM", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
     EXPECT_FALSE(child.signalled);
     EXPECT_EQ(child.exitCode, 1);
     EXPECT_EQ(std::count(child.err.begin(), child.err.end(), '\n'), 1) << child.err;
@@ -31,8 +33,9 @@ TEST(WinMainTest, ADeadDisplayGivesOneLineAndExitOne) {
 }
 
 TEST(WinMainTest, NoDisplayNamedSaysWhatToSet) {
-    const ChildResult child = RunSelf(
-        {"--as-program"}, {{"DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+    const ChildResult child = RunSelf({"--as-program"}, {{"DISPLAY", std::nullopt},
+                                                         {"QT_QPA_PLATFORM", std::nullopt},
+                                                         {"WAYLAND_DISPLAY", std::nullopt}});
     EXPECT_EQ(child.exitCode, 1);
     EXPECT_NE(child.err.find("DISPLAY"), std::string::npos) << child.err;
 }

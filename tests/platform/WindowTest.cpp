@@ -15,8 +15,9 @@ TEST_F(FrameTest, FrameIsBuiltFromItsResources) {
     EXPECT_FALSE(info.minimizeButton);
     EXPECT_FALSE(info.maximizeButton);
     EXPECT_TRUE(info.hasIcon);
-    EXPECT_EQ(info.menu, (std::vector<std::string>{"游戏(&G)", "游戏(&G)>退出(&X)=57665", "帮助(&H)",
-                                                   "帮助(&H)>关于 Zenkaro(&A)...=57664"}));
+    EXPECT_EQ(info.menu,
+              (std::vector<std::string>{"游戏(&G)", "游戏(&G)>退出(&X)=57665", "帮助(&H)",
+                                        "帮助(&H)>关于 Zenkaro(&A)...=57664"}));
 }
 
 TEST_F(FrameTest, ThePaneFillsTheClientAreaAndItsClientIsTheLayoutArea) {
@@ -114,7 +115,8 @@ TEST(SystemTest, MetricsGiveTheViewItsLayoutAreaAndClassesAreRegisteredOnce) {
     EXPECT_EQ(GetSystemMetrics(SM_CYFRAME), 2);
     EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 0);
     EXPECT_EQ(AfxRegisterWndClass(0), AfxRegisterWndClass(0));
-    EXPECT_NE(std::string(AfxRegisterWndClass(0)), AfxRegisterWndClass(0x000B, LoadCursor(0, IDC_ARROW), 6));
+    EXPECT_NE(std::string(AfxRegisterWndClass(0)),
+              AfxRegisterWndClass(0x000B, LoadCursor(0, IDC_ARROW), 6));
     EXPECT_STREQ(AfxLoadString(kFrameId), kFrameTitle);
     EXPECT_STREQ(AfxLoadString(1), "");
 }

@@ -9,7 +9,10 @@
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--as-program") == 0) {
-        const AfxProgramInfo info{"zenkaro-test", "9.8.7", "The window layer's tests, run as a program."};
+        const AfxProgramInfo info{"zenkaro-test", "9.8.7",
+                                  "The window layer's tests, run as a program."};
+        // The program keeps its own name in front; only the switch is taken out.
+        argv[1] = argv[0];
         return AfxWinMain(argc - 1, argv + 1, info);
     }
     AfxTestInit(argc, argv);

@@ -36,7 +36,9 @@ constexpr int kRunawayDraws = 200;
 
 struct RunawayDraws {};
 
-constexpr unsigned Bit(int cell) { return 1u << cell; }
+constexpr unsigned Bit(int cell) {
+    return 1u << cell;
+}
 
 unsigned NeighbourMask(int cell) {
     unsigned mask = 0;
@@ -261,8 +263,8 @@ std::string Describe(const TrickState& s, unsigned fingers) {
     std::ostringstream out;
     out << "board 0x" << std::hex << PresentMask(s) << " fingers 0x" << fingers << std::dec
         << " dining " << s.m_nDiningCell << " next " << s.m_nNextRemoval << " announced "
-        << s.m_nRemoved << " cars left " << s.m_nCarsLeft << " screen " << s.m_nScreen
-        << " count " << s.m_nSteps << " total " << s.m_nTotalSteps;
+        << s.m_nRemoved << " cars left " << s.m_nCarsLeft << " screen " << s.m_nScreen << " count "
+        << s.m_nSteps << " total " << s.m_nTotalSteps;
     return out.str();
 }
 

@@ -11,7 +11,9 @@ struct Dib4Pixels {
     int width = 0;
     int height = 0;
 
-    std::size_t colourRowBytes() const { return static_cast<std::size_t>((width * 4 + 31) / 32 * 4); }
+    std::size_t colourRowBytes() const {
+        return static_cast<std::size_t>((width * 4 + 31) / 32 * 4);
+    }
     std::size_t maskRowBytes() const { return static_cast<std::size_t>((width + 31) / 32 * 4); }
 
     // Palette index of the pixel in column x of row y counted from the top.

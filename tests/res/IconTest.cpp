@@ -58,7 +58,8 @@ TEST(Icon, ImagesAre4BitBitmapsWithATransparentSurround) {
         SCOPED_TRACE("image " + std::to_string(i + 1));
         EXPECT_EQ(get32(bytes, at), 40u);
         EXPECT_EQ(get32(bytes, at + 4), static_cast<std::uint32_t>(image.size));
-        EXPECT_EQ(get32(bytes, at + 8), static_cast<std::uint32_t>(2 * image.size)) << "colour and mask";
+        EXPECT_EQ(get32(bytes, at + 8), static_cast<std::uint32_t>(2 * image.size))
+            << "colour and mask";
         EXPECT_EQ(get16(bytes, at + 12), 1u);
         EXPECT_EQ(get16(bytes, at + 14), 4u);
         EXPECT_EQ(get32(bytes, at + 16), 0u) << "no compression";
@@ -75,11 +76,13 @@ TEST(Icon, ImagesAre4BitBitmapsWithATransparentSurround) {
                 if (pixels.opaque(x, y)) {
                     drawn.insert(pixels.index(x, y));
                 } else {
-                    EXPECT_EQ(pixels.index(x, y), 0) << "a transparent pixel must be black under the mask";
+                    EXPECT_EQ(pixels.index(x, y), 0)
+                        << "a transparent pixel must be black under the mask";
                 }
             }
         }
-        EXPECT_TRUE(pixels.opaque(image.size / 2, image.size / 2)) << "the figure covers the centre";
+        EXPECT_TRUE(pixels.opaque(image.size / 2, image.size / 2))
+            << "the figure covers the centre";
         EXPECT_EQ(drawn, kFigureColours);
     }
 }

@@ -20,7 +20,9 @@ std::span<const unsigned char> titleBytes() {
     return resourceById(ZenkaroResources().bitmaps, IDB_TITLE).bytes;
 }
 
-Dib4Pixels titlePixels() { return {titleBytes(), get32(titleBytes(), 10), kWidth, kHeight}; }
+Dib4Pixels titlePixels() {
+    return {titleBytes(), get32(titleBytes(), 10), kWidth, kHeight};
+}
 
 // Inclusive bounds, as the layout gives them.
 struct Box {
@@ -30,7 +32,8 @@ struct Box {
 };
 
 std::ostream& operator<<(std::ostream& out, const Box& box) {
-    return out << "columns " << box.left << "-" << box.right << ", rows " << box.top << "-" << box.bottom;
+    return out << "columns " << box.left << "-" << box.right << ", rows " << box.top << "-"
+               << box.bottom;
 }
 
 // The bounds of the pixels inside the area that are not background.
@@ -40,7 +43,8 @@ Box inkWithin(const Box& area) {
     for (int y = area.top; y <= area.bottom; ++y) {
         for (int x = area.left; x <= area.right; ++x) {
             if (pixels.index(x, y) != kBackground) {
-                ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y)};
+                ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
+                       std::max(ink.bottom, y)};
             }
         }
     }
@@ -77,12 +81,13 @@ TEST(TitlePicture, HeadersDescribeA4BitBottomUpBitmap) {
         const char* name;
     };
     const Field fields[] = {
-        {14, 4, 40, "header size"}, {18, 4, 320, "width"},       {22, 4, 420, "height"},
-        {26, 2, 1, "planes"},       {28, 2, 4, "bits a pixel"}, {30, 4, 0, "compression"},
+        {14, 4, 40, "header size"},   {18, 4, 320, "width"},      {22, 4, 420, "height"},
+        {26, 2, 1, "planes"},         {28, 2, 4, "bits a pixel"}, {30, 4, 0, "compression"},
         {34, 4, 67200, "image size"}, {46, 4, 0, "colours used"}, {50, 4, 0, "important colours"},
     };
     for (const Field& field : fields) {
-        const std::uint32_t stored = field.bytes == 2 ? get16(bytes, field.offset) : get32(bytes, field.offset);
+        const std::uint32_t stored =
+            field.bytes == 2 ? get16(bytes, field.offset) : get32(bytes, field.offset);
         EXPECT_EQ(stored, field.value) << field.name;
     }
     EXPECT_EQ(bytes.size(), 118u + 67200u);
@@ -94,8 +99,9 @@ TEST(TitlePicture, EachTextFillsItsBoxInItsColourOnDarkGreen) {
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const int index = pixels.index(x, y);
-            const auto inside = std::find_if(std::begin(kLayout), std::end(kLayout),
-                                             [&](const TextBox& text) { return text.box.contains(x, y); });
+            const auto inside =
+                std::find_if(std::begin(kLayout), std::end(kLayout),
+                             [&](const TextBox& text) { return text.box.contains(x, y); });
             if (inside == std::end(kLayout)) {
                 ASSERT_EQ(index, kBackground) << "outside every box at " << x << ", " << y;
             } else {

@@ -25,7 +25,9 @@ void PrintTo(const CardCase& c, std::ostream* os) {
 
 class DrawCardTest : public ::testing::TestWithParam<CardCase> {};
 
-bool Neutral(COLORREF c) { return GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c); }
+bool Neutral(COLORREF c) {
+    return GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c);
+}
 } // namespace
 
 TEST_P(DrawCardTest, CoversItsRectangleInItsOwnLook) {
@@ -62,7 +64,8 @@ TEST_P(DrawCardTest, CoversItsRectangleInItsOwnLook) {
     const ClientPicture picture = GrabClient(&view);
     const RECT client{0, 0, picture.width, picture.height};
 
-    EXPECT_EQ(picture.Count(client, kSentinel) - picture.Count(rect, kSentinel), Area(client) - Area(rect))
+    EXPECT_EQ(picture.Count(client, kSentinel) - picture.Count(rect, kSentinel),
+              Area(client) - Area(rect))
         << "the card reaches beyond its rectangle";
 
     // The straight parts of the outline lie on the rectangle's first and last rows and columns.
@@ -85,7 +88,8 @@ TEST_P(DrawCardTest, CoversItsRectangleInItsOwnLook) {
     int coloured = 0;
     for (int y = rect.top + 1; y < rect.bottom - 1; ++y)
         for (int x = rect.left + 1; x < rect.right - 1; ++x) {
-            const bool nearCorner = (x < rect.left + 3 || x >= rect.right - 3) && (y < rect.top + 3 || y >= rect.bottom - 3);
+            const bool nearCorner = (x < rect.left + 3 || x >= rect.right - 3) &&
+                                    (y < rect.top + 3 || y >= rect.bottom - 3);
             if (!nearCorner)
                 coloured += !Neutral(picture.At(x, y));
         }

@@ -1,6 +1,6 @@
 // A removal screen: the order in which it is drawn, its repaint, and the case without a carriage.
-#include "RunningTrick.h"
 #include "PauseCamera.h"
+#include "RunningTrick.h"
 #include "ScreenLooks.h"
 #include "ScriptedDraws.h"
 #include "SleepWatch.h"

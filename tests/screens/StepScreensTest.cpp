@@ -29,7 +29,9 @@ struct ScreenNumberCase {
     int screen;
     bool gameOver;
 };
-void PrintTo(const ScreenNumberCase& c, std::ostream* os) { *os << "screen " << c.screen; }
+void PrintTo(const ScreenNumberCase& c, std::ostream* os) {
+    *os << "screen " << c.screen;
+}
 
 class ScreenNumbers : public ::testing::TestWithParam<ScreenNumberCase> {};
 } // namespace
@@ -48,4 +50,5 @@ TEST_P(ScreenNumbers, PaintAsTheirScreen) {
 
 INSTANTIATE_TEST_SUITE_P(FirstAndLast, ScreenNumbers,
                          ::testing::Values(ScreenNumberCase{4, false}, ScreenNumberCase{99, false},
-                                           ScreenNumberCase{100, true}, ScreenNumberCase{103, true}));
+                                           ScreenNumberCase{100, true},
+                                           ScreenNumberCase{103, true}));

@@ -6,7 +6,8 @@
 Bytes encodeBmp4(const IndexedImage& image) {
     constexpr std::uint32_t fileHeaderSize = 14;
     const std::uint32_t pixelOffset = fileHeaderSize + kInfoHeaderSize + kPaletteSize;
-    const std::uint32_t imageSize = dibRowBytes(image.width, 4) * static_cast<std::uint32_t>(image.height);
+    const std::uint32_t imageSize =
+        dibRowBytes(image.width, 4) * static_cast<std::uint32_t>(image.height);
 
     Bytes out;
     put8(out, 'B');

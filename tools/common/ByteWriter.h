@@ -6,7 +6,9 @@
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline void put8(Bytes& out, unsigned value) { out.push_back(static_cast<std::uint8_t>(value)); }
+inline void put8(Bytes& out, unsigned value) {
+    out.push_back(static_cast<std::uint8_t>(value));
+}
 
 inline void put16(Bytes& out, unsigned value) {
     put8(out, value & 0xFF);

@@ -7,8 +7,8 @@
 struct IndexedImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;   // row by row from the top, one palette index a pixel
-    std::vector<std::uint8_t> opaque;   // one flag a pixel for icons; empty for a bitmap
+    std::vector<std::uint8_t> pixels; // row by row from the top, one palette index a pixel
+    std::vector<std::uint8_t> opaque; // one flag a pixel for icons; empty for a bitmap
 
     IndexedImage() = default;
     IndexedImage(int w, int h, std::uint8_t fill)

@@ -17,7 +17,8 @@ void embedFile(const std::vector<std::string>& arguments) {
            "namespace {\n\nconst unsigned char kBytes[] = {";
     constexpr char digits[] = "0123456789abcdef";
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        out << (i % 16 == 0 ? "\n    " : " ") << "0x" << digits[bytes[i] >> 4] << digits[bytes[i] & 0x0F] << ',';
+        out << (i % 16 == 0 ? "\n    " : " ") << "0x" << digits[bytes[i] >> 4]
+            << digits[bytes[i] & 0x0F] << ',';
     }
     out << "\n};\n\n} // namespace\n\n"
         << "std::span<const unsigned char> " << function << "() { return kBytes; }\n";

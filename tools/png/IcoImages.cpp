@@ -24,7 +24,8 @@ IndexedImage decodeImage(std::span<const std::uint8_t> bytes, std::size_t at) {
             const std::uint8_t pair = bytes[pixels + stored * dibRowBytes(width, 4) + x / 2];
             image.at(x, y) = x % 2 == 0 ? pair >> 4 : pair & 0x0F;
             const std::uint8_t bits = bytes[mask + stored * dibRowBytes(width, 1) + x / 8];
-            image.opaque[static_cast<std::size_t>(y) * width + x] = ((bits >> (7 - x % 8)) & 1) == 0;
+            image.opaque[static_cast<std::size_t>(y) * width + x] =
+                ((bits >> (7 - x % 8)) & 1) == 0;
         }
     }
     return image;

@@ -27,7 +27,8 @@ void makePngIcons(const std::vector<std::string>& arguments) {
     for (std::size_t i = 2; i < arguments.size(); ++i) {
         const int size = std::stoi(arguments[i]);
         const IndexedImage& source = sourceFor(images, size);
-        writeWholeFile(arguments[1] + "/" + arguments[i] + ".png", encodePng(source, size / source.width));
+        writeWholeFile(arguments[1] + "/" + arguments[i] + ".png",
+                       encodePng(source, size / source.width));
     }
 }
 

@@ -45,7 +45,8 @@ Bytes scanlines(const IndexedImage& image, int factor) {
 Bytes compressed(const Bytes& raw) {
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     Bytes out(size);
-    if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK) {
+    if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()),
+                  Z_BEST_COMPRESSION) != Z_OK) {
         throw std::runtime_error("zlib could not compress the image");
     }
     out.resize(size);

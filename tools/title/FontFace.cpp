@@ -81,7 +81,8 @@ InkGlyph FontFace::render(char32_t codePoint) const {
     for (int y = 0; y < glyph.rows; ++y) {
         const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
         for (int x = 0; x < glyph.width; ++x) {
-            glyph.ink[static_cast<std::size_t>(y) * glyph.width + x] = (row[x / 8] >> (7 - x % 8)) & 1;
+            glyph.ink[static_cast<std::size_t>(y) * glyph.width + x] =
+                (row[x / 8] >> (7 - x % 8)) & 1;
         }
     }
     return glyph;

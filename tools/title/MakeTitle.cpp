@@ -16,7 +16,8 @@ void makeTitle(const std::vector<std::string>& arguments) {
     IndexedImage picture(kTitleWidth, kTitleHeight, kBackgroundIndex);
     for (const TextBlock& block : titleBlocks()) {
         if (setTextBlock(face, block, picture) != boxOf(block)) {
-            throw std::runtime_error("the text \"" + block.lines.front().text + "\" misses its box");
+            throw std::runtime_error("the text \"" + block.lines.front().text +
+                                     "\" misses its box");
         }
     }
     writeWholeFile(arguments[0], encodeBmp4(picture));

@@ -24,16 +24,17 @@ struct BlockLine {
 
 struct TextBlock {
     std::vector<BlockLine> lines;
-    int linePitch = 0;      // rows from one baseline to the next
-    int top = 0;            // first row that the first line's ink reaches
-    int bottom = 0;         // last row that the last line's ink reaches
+    int linePitch = 0; // rows from one baseline to the next
+    int top = 0;       // first row that the first line's ink reaches
+    int bottom = 0;    // last row that the last line's ink reaches
     std::uint8_t colour = 0;
     double narrowing = 1.0; // horizontal scale of the glyphs, below 1 to leave room between them
 };
 
 // The box that the block's ink is meant to fill.
 inline PixelBox boxOf(const TextBlock& block) {
-    PixelBox box{block.lines.front().inkLeft, block.top, block.lines.front().inkRight, block.bottom};
+    PixelBox box{block.lines.front().inkLeft, block.top, block.lines.front().inkRight,
+                 block.bottom};
     for (const BlockLine& line : block.lines) {
         box.left = std::min(box.left, line.inkLeft);
         box.right = std::max(box.right, line.inkRight);

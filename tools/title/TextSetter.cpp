@@ -106,15 +106,19 @@ void drawLine(const RenderedLine& line, const BlockLine& target, int baseline, s
     const int start = target.inkLeft - extentOf(line.first()).left;
     const std::size_t gaps = line.glyphs.size() - 1;
     const int lastPen = target.inkRight - start - extentOf(line.last()).right;
-    const double extra = gaps == 0 ? 0.0 : (lastPen - line.pens.back() / 64.0) / static_cast<double>(gaps);
+    const double extra =
+        gaps == 0 ? 0.0 : (lastPen - line.pens.back() / 64.0) / static_cast<double>(gaps);
     for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
         const InkGlyph& glyph = line.glyphs[i];
-        const int pen = start + static_cast<int>(std::lround(line.pens[i] / 64.0 + extra * static_cast<double>(i)));
+        const int pen =
+            start +
+            static_cast<int>(std::lround(line.pens[i] / 64.0 + extra * static_cast<double>(i)));
         for (int y = 0; y < glyph.rows; ++y) {
             for (int x = 0; x < glyph.width; ++x) {
                 const int px = pen + glyph.left + x;
                 const int py = baseline - glyph.top + y;
-                if (glyph.at(x, y) && px >= 0 && py >= 0 && px < picture.width && py < picture.height) {
+                if (glyph.at(x, y) && px >= 0 && py >= 0 && px < picture.width &&
+                    py < picture.height) {
                     picture.at(px, py) = colour;
                     drawn.include(px, py);
                 }

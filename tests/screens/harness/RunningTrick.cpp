@@ -12,7 +12,9 @@ RunningTrick::RunningTrick() {
     AfxTestPumpUntilIdle();
 }
 
-RunningTrick::RunningTrick(unsigned seed) : RunningTrick() { Trick().SetUpTrickFromSeed(seed); }
+RunningTrick::RunningTrick(unsigned seed) : RunningTrick() {
+    Trick().SetUpTrickFromSeed(seed);
+}
 
 // The frame deletes itself once its window is gone.
 RunningTrick::~RunningTrick() {

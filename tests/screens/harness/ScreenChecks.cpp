@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 namespace {
-constexpr RECT kClientBelowBands{0, kBandTop + kBandCount * kBandHeight, 1 << 16, 1 << 16};
+constexpr RECT kClientBelowBands{0, kBandTop + kBandCount* kBandHeight, 1 << 16, 1 << 16};
 
 std::array<RECT, 4> ChoiceRects() {
     return {RECT{60, 160, 160, 260}, RECT{160, 160, 260, 260}, RECT{60, 260, 160, 360},
@@ -35,13 +35,15 @@ void ExpectTitleScreen(const ClientPicture& picture) {
 }
 
 // The lines run over the cards: each card's pixels are its own or a line's.
-void ExpectMoveRulesScreen(const ClientPicture& picture, const std::array<CardImage, 4>& references) {
+void ExpectMoveRulesScreen(const ClientPicture& picture,
+                           const std::array<CardImage, 4>& references) {
     const std::array<RECT, 4> rects = ChoiceRects();
     for (int p = 0; p < 4; ++p) {
         const std::vector<COLORREF> block = picture.Block(rects[p]);
         int foreign = 0;
         for (std::size_t i = 0; i < block.size(); ++i)
-            foreign += block[i] != references[p][i] && block[i] != kAllowedMoveLine && block[i] != kForbiddenMoveLine;
+            foreign += block[i] != references[p][i] && block[i] != kAllowedMoveLine &&
+                       block[i] != kForbiddenMoveLine;
         EXPECT_EQ(foreign, 0) << "position " << p + 1;
     }
     for (const int y : {219, 220, 221})
@@ -58,7 +60,8 @@ void ExpectChoiceScreen(const ClientPicture& picture, const CardImages& cards) {
     const std::array<RECT, 4> rects = ChoiceRects();
     const std::array<int, 4> cells = {1, 3, 5, 7};
     for (int p = 0; p < 4; ++p)
-        EXPECT_TRUE(picture.Block(rects[p]) == cards[cells[p]]) << "position " << p + 1 << " should show cell " << cells[p];
+        EXPECT_TRUE(picture.Block(rects[p]) == cards[cells[p]])
+            << "position " << p + 1 << " should show cell " << cells[p];
     ExpectBandsWithText(picture, {0, 1, 2, 3, 4});
     ExpectBackgroundOutside(picture, RECT{60, 160, 260, 360});
 }
@@ -71,7 +74,8 @@ void ExpectRevealScreen(const ClientPicture& picture, const CardImages& cards) {
     ExpectBackgroundOutside(picture, kBoardRect);
 }
 
-void ExpectStepScreen(const ClientPicture& picture, const CardImages& cards, const TrickState& trick) {
+void ExpectStepScreen(const ClientPicture& picture, const CardImages& cards,
+                      const TrickState& trick) {
     ExpectBoard(picture, cards, PresentCells(trick));
     if (trick.m_nCarsLeft == 8)
         ExpectBandsWithText(picture, {2, 3});
@@ -87,8 +91,10 @@ void ExpectGameOverScreen(const ClientPicture& picture) {
     EXPECT_GT(picture.Count(kGameOverRect, kGameOverText), 0);
     const RECT ink = picture.InkBounds(kGameOverRect, kBackground);
     EXPECT_GE(ink.bottom - ink.top, 24) << "the text is not in the 24-point font";
-    EXPECT_LE(std::abs(ink.left + ink.right - (kGameOverRect.left + kGameOverRect.right)), 4) << "not centred across";
-    EXPECT_LE(std::abs(ink.top + ink.bottom - (kGameOverRect.top + kGameOverRect.bottom)), 4) << "not centred up and down";
+    EXPECT_LE(std::abs(ink.left + ink.right - (kGameOverRect.left + kGameOverRect.right)), 4)
+        << "not centred across";
+    EXPECT_LE(std::abs(ink.top + ink.bottom - (kGameOverRect.top + kGameOverRect.bottom)), 4)
+        << "not centred up and down";
     int bluish = 0;
     for (const COLORREF pixel : picture.Block(kGameOverRect))
         bluish += GetBValue(pixel) != 0;

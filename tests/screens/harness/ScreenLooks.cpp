@@ -33,11 +33,13 @@ CardImages DrawReferenceCards(CTrickView& view) {
     return cards;
 }
 
-void ExpectBoard(const ClientPicture& picture, const CardImages& cards, const std::array<bool, kCellCount>& shown) {
+void ExpectBoard(const ClientPicture& picture, const CardImages& cards,
+                 const std::array<bool, kCellCount>& shown) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const RECT rect = CTrickView::CellRect(cell);
         if (shown[cell])
-            EXPECT_TRUE(picture.Block(rect) == cards[cell]) << "the card of cell " << cell << " is not shown as it should be";
+            EXPECT_TRUE(picture.Block(rect) == cards[cell])
+                << "the card of cell " << cell << " is not shown as it should be";
         else
             EXPECT_TRUE(picture.AllOf(rect, kBackground)) << "cell " << cell << " is not empty";
     }

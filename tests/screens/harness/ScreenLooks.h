@@ -18,7 +18,8 @@ CardImage DrawReferenceCard(CTrickView& view, const CString& name);
 CardImages DrawReferenceCards(CTrickView& view);
 
 // Each cell shows its own card when shown says so, and nothing but background otherwise.
-void ExpectBoard(const ClientPicture& picture, const CardImages& cards, const std::array<bool, kCellCount>& shown);
+void ExpectBoard(const ClientPicture& picture, const CardImages& cards,
+                 const std::array<bool, kCellCount>& shown);
 // The cells whose carriages are on the board.
 std::array<bool, kCellCount> PresentCells(const TrickState& trick);
 
@@ -33,9 +34,11 @@ COLORREF TitlePicturePixel(int x, int y);
 // The whole look of each screen, as it stands once its paint is over.
 void ExpectTitleScreen(const ClientPicture& picture);
 // references holds the looks of the cards "1" to "4".
-void ExpectMoveRulesScreen(const ClientPicture& picture, const std::array<CardImage, 4>& references);
+void ExpectMoveRulesScreen(const ClientPicture& picture,
+                           const std::array<CardImage, 4>& references);
 void ExpectChoiceScreen(const ClientPicture& picture, const CardImages& cards);
 void ExpectRevealScreen(const ClientPicture& picture, const CardImages& cards);
 // A step screen after its paint: the board by the presence flags, the texts by the case.
-void ExpectStepScreen(const ClientPicture& picture, const CardImages& cards, const TrickState& trick);
+void ExpectStepScreen(const ClientPicture& picture, const CardImages& cards,
+                      const TrickState& trick);
 void ExpectGameOverScreen(const ClientPicture& picture);
