@@ -1,5 +1,7 @@
-// The paint context of a repaint and the context on a window's whole client area; both show
-// what they drew when they close.
+// The paint context of a repaint and the context on a window's whole client area.
+//
+// Inside a paint, what is drawn reaches the screen at every pause of an animation and when the
+// paint ends; a client context closed outside any paint shows its drawing at once.
 #include "Dc.h"
 
 #include "Wnd.h"
@@ -11,6 +13,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
     AfxTrace("paint-begin");
     m_pImpl->window = pWnd;
     AfxWindowImpl& impl = *pWnd->GetImpl();
+    ++impl.openPaints;
     // Like BeginPaint: the region is taken and validated now, so invalidations made while
     // painting bring another repaint.
     m_pImpl->clip = impl.invalid;
@@ -26,8 +29,10 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
 }
 
 CPaintDC::~CPaintDC() {
+    AfxWindowImpl& impl = *m_pWnd->GetImpl();
+    --impl.openPaints;
     if (m_pWnd->HasWindow()) {
-        AfxPresent(*m_pWnd->GetImpl());
+        AfxPresent(impl);
     }
     AfxTrace("paint-end");
 }
@@ -37,7 +42,8 @@ CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) {
 }
 
 CClientDC::~CClientDC() {
-    if (m_pWnd->HasWindow()) {
-        AfxPresent(*m_pWnd->GetImpl());
+    AfxWindowImpl& impl = *m_pWnd->GetImpl();
+    if (impl.openPaints == 0 && m_pWnd->HasWindow()) {
+        AfxPresent(impl);
     }
 }

@@ -20,6 +20,47 @@ int cornerInset(int r, int ellipseWidth, int ellipseHeight) {
     return std::max(0, static_cast<int>(std::ceil(a - half - 0.5)));
 }
 
+// A half-open run of columns in one row.
+struct Span {
+    int from = 0;
+    int to = 0;
+    bool empty() const { return to <= from; }
+};
+
+// Writes one run of a row, limited to the image and to the clip region. The surfaces are 32-bit,
+// so a run is a plain fill of the scan line.
+void fillSpan(QImage& image, const std::optional<QRegion>& clip, int y, Span span, QRgb rgb) {
+    span.from = std::max(span.from, 0);
+    span.to = std::min(span.to, image.width());
+    if (span.empty() || y < 0 || y >= image.height()) {
+        return;
+    }
+    auto write = [&](int from, int to) {
+        if (image.depth() == 32) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(line + from, line + to, rgb);
+        } else {
+            for (int x = from; x < to; ++x) {
+                image.setPixel(x, y, rgb);
+            }
+        }
+    };
+    if (!clip) {
+        write(span.from, span.to);
+        return;
+    }
+    for (const QRect& r : *clip) {
+        if (y < r.top() || y > r.bottom()) {
+            continue;
+        }
+        const int from = std::max(span.from, r.left());
+        const int to = std::min(span.to, r.right() + 1);
+        if (from < to) {
+            write(from, to);
+        }
+    }
+}
+
 } // namespace
 
 void AfxRasterRoundRect(QImage& image, const std::optional<QRegion>& clip, const QRect& rect,
@@ -31,35 +72,39 @@ void AfxRasterRoundRect(QImage& image, const std::optional<QRegion>& clip, const
     }
     const int ew = std::clamp(ellipseWidth, 0, w);
     const int eh = std::clamp(ellipseHeight, 0, h);
-    std::vector<int> inset(static_cast<std::size_t>(h));
+    std::vector<Span> shape(static_cast<std::size_t>(h));
     for (int r = 0; r < h; ++r) {
-        inset[static_cast<std::size_t>(r)] = cornerInset(std::min(r, h - 1 - r), ew, eh);
+        const int inset = cornerInset(std::min(r, h - 1 - r), ew, eh);
+        shape[static_cast<std::size_t>(r)] = Span{inset, w - inset};
     }
-    auto inside = [&](int x, int y) {
-        return y >= 0 && y < h && x >= inset[static_cast<std::size_t>(y)] &&
-               x < w - inset[static_cast<std::size_t>(y)];
-    };
     const int rim = style.outline ? std::max(1, style.outlineWidth) : 0;
-    auto onRim = [&](int x, int y) {
-        for (int d = 1; d <= rim; ++d) {
-            if (!inside(x - d, y) || !inside(x + d, y) || !inside(x, y - d) || !inside(x, y + d)) {
-                return true;
-            }
-        }
-        return false;
-    };
-    const QRect bounds = image.rect();
     for (int y = 0; y < h; ++y) {
-        for (int x = inset[static_cast<std::size_t>(y)]; x < w - inset[static_cast<std::size_t>(y)];
-             ++x) {
-            const QPoint p(rect.left() + x, rect.top() + y);
-            if (!bounds.contains(p) || (clip && !clip->contains(p))) {
-                continue;
+        const Span row = shape[static_cast<std::size_t>(y)];
+        // A pixel belongs to the face when every pixel up to the rim's width away, across and
+        // down, still lies inside the shape; the rest of the row is outline.
+        Span face{row.from + rim, row.to - rim};
+        for (int d = 1; d <= rim && !face.empty(); ++d) {
+            if (y - d < 0 || y + d >= h) {
+                face = Span{};
+                break;
             }
-            const std::optional<QColor>& colour = onRim(x, y) ? style.outline : style.face;
-            if (colour) {
-                image.setPixel(p, colour->rgb());
+            for (const Span& other : {shape[static_cast<std::size_t>(y - d)], shape[static_cast<std::size_t>(y + d)]}) {
+                face.from = std::max(face.from, other.from);
+                face.to = std::min(face.to, other.to);
             }
         }
+        const int top = rect.top() + y;
+        auto paint = [&](Span span, const std::optional<QColor>& colour) {
+            if (colour && !span.empty()) {
+                fillSpan(image, clip, top, Span{rect.left() + span.from, rect.left() + span.to}, colour->rgb());
+            }
+        };
+        if (face.empty()) {
+            paint(row, style.outline);
+            continue;
+        }
+        paint(Span{row.from, face.from}, style.outline);
+        paint(face, style.face);
+        paint(Span{face.to, row.to}, style.outline);
     }
 }

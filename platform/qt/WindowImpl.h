@@ -27,6 +27,7 @@ struct AfxWindowImpl {
     QRect drawn;     // surface pixels changed since they were last shown
     QRegion invalid; // client area waiting for a repaint
     bool eraseWanted = false;
+    int openPaints = 0; // paint contexts open on the window now
     int menuHeight = 0; // frames: the menu bar above the client area
 
     bool modalEnded = false; // dialogs: set by EndDialog
