@@ -7,6 +7,7 @@
 #include "qt/GdiImpl.h"
 #include "qt/MessageQueue.h"
 #include "qt/ModalHook.h"
+#include "qt/StartUp.h"
 #include "qt/SystemState.h"
 #include "qt/WindowImpl.h"
 
@@ -114,6 +115,7 @@ void AfxTestInit(int& argc, char** argv) {
     // left for the process's end to reclaim: destroying it after main has returned crashes Qt.
     static int qtArgc = argc;
     if (!QCoreApplication::instance()) {
+        AfxPrepareApplicationAttributes();
         new QApplication(qtArgc, argv);
     }
 }

@@ -6,6 +6,7 @@
 #include "qt/StartUp.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <memory>
@@ -15,25 +16,26 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
+    // Messages begin with the command's name, as other commands' do.
+    const QByteArray command =
+        argc > 0 ? QFileInfo(arguments.first()).fileName().toLocal8Bit() : QByteArray(info.name);
     if (const std::optional<int> status = AfxHandleCommandLine(arguments, info)) {
         return *status;
     }
     if (const QString problem = AfxCheckDisplay(); !problem.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", info.name, problem.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s: %s\n", command.constData(), problem.toLocal8Bit().constData());
         return 1;
     }
     // Qt keeps a reference to the argument count for the application's whole life.
     static int qtArgc = argc;
     std::unique_ptr<QApplication> application;
     if (!QCoreApplication::instance()) {
-        // Whole scale factors only, so the view's pixels are enlarged crisply on dense screens.
-        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-            Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        AfxPrepareApplicationAttributes();
         application = std::make_unique<QApplication>(qtArgc, argv);
     }
     CWinApp* app = AfxGetApp();
     if (!app) {
-        std::fprintf(stderr, "%s: there is no application object\n", info.name);
+        std::fprintf(stderr, "%s: there is no application object\n", command.constData());
         return 1;
     }
     if (!app->m_pszAppName) {
@@ -47,12 +49,12 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
         started = app->InitInstance();
     }
     if (!started) {
-        std::fprintf(stderr, "%s: the program could not start\n", info.name);
+        std::fprintf(stderr, "%s: the program could not start\n", command.constData());
         app->ExitInstance();
         return 1;
     }
     if (!app->m_pMainWnd) {
-        std::fprintf(stderr, "%s: the main window could not be created\n", info.name);
+        std::fprintf(stderr, "%s: the main window could not be created\n", command.constData());
         app->ExitInstance();
         return 1;
     }

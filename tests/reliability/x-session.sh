@@ -1,0 +1,147 @@
+# For the real-window scripts: Xvfb and openbox, the program on them, screenshots in view pixels.
+#
+# Source it, call xs_start_display, then xs_start_program with the command line to run. Scripts
+# exit 77 when a display tool is missing, so CTest reports them as skipped rather than failed.
+
+for tool in Xvfb openbox xdotool xprop import convert; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+xs_work=$(mktemp -d)
+xs_pids=()
+xs_cleanup() {
+  local pid
+  for pid in "${xs_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${xs_pids[@]}"; do wait "$pid" 2>/dev/null; done
+  rm -rf "$xs_work"
+}
+trap xs_cleanup EXIT
+# A timeout's signal ends the script through its exit, so the servers are stopped then too.
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -s $xs_work/stderr ]] && sed 's/^/program: /' "$xs_work/stderr" >&2
+  exit 1
+}
+now_ms() { date +%s%3N; }
+
+# Xvfb picks a free display number itself and writes it to the descriptor given; openbox gives
+# the program's window the focus, as a desktop would.
+xs_start_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$xs_work/display" 2>"$xs_work/xvfb.log" &
+  xs_pids+=($!)
+  local _
+  for _ in $(seq 100); do [[ -s $xs_work/display ]] && break; sleep 0.1; done
+  [[ -s $xs_work/display ]] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$xs_work/display")"
+  unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI ZENKARO_TRACE
+  export QT_QPA_PLATFORM=xcb
+  export XDG_RUNTIME_DIR="$xs_work/runtime"
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  openbox --sm-disable >"$xs_work/openbox.log" 2>&1 &
+  xs_pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+
+# Starts the command in the background with its standard error kept for failure reports, waits
+# for the main window and for the title picture on it. Sets xs_app (the pid of the command), wid
+# (the main window) and ox, oy (where the view's client area starts on the screen).
+xs_start_program() {
+  "$@" 2>"$xs_work/stderr" &
+  xs_app=$!
+  xs_pids+=($xs_app)
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vandrel - Zenkaro$' | head -n1)
+  [[ -n $wid ]] || fail "no window with the caption 'Vandrel - Zenkaro'"
+  wait_for "the title picture" 30 xs_title_shown
+}
+
+xs_shot() { import -window root "$xs_work/shot.png" 2>/dev/null; }
+# The hexadecimal colour of a pixel of the last screenshot, in view coordinates.
+pixel() { convert "$xs_work/shot.png" -format "%[hex:p{$((ox + $1)),$((oy + $2))}]" info:; }
+# How many pixels of a rectangle (view coordinates, width and height) have the colour.
+count() {
+  convert "$xs_work/shot.png" -crop "$3x$4+$((ox + $1))+$((oy + $2))" +repage txt:- | grep -ci "#$5 " || true
+}
+# A cell shows a card when the white face shows just inside its left edge.
+cards_on_board() {
+  local n=0 cell
+  for cell in 0 1 2 3 4 5 6 7 8; do
+    [[ $(pixel $((15 + 100 * (cell % 3))) $((160 + 100 * (cell / 3)))) == FFFFFF ]] && n=$((n + 1))
+  done
+  echo $n
+}
+band_has_text() { (($(count 0 $((10 + 20 * $1)) 320 20 FFFFFF) > 0)); }
+# Quick looks straight from the screen, for catching an animation while it runs.
+probe_pixel() {
+  import -window root -crop "1x1+$((ox + $1))+$((oy + $2))" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n1
+}
+probe_band_text() {
+  (($(import -window root -crop "320x20+$ox+$((oy + 10 + 20 * $1))" -depth 8 txt:- 2>/dev/null | grep -c '#FFFFFF ') > 0))
+}
+card_probed() { [[ $(probe_pixel $((15 + 100 * ($1 % 3))) $((160 + 100 * ($1 / 3)))) == '#FFFFFF' ]]; }
+
+# Whether the last screenshot shows a screen once its paint is over; a removal screen is named
+# with the number of cards it leaves.
+screen_is() {
+  case $1 in
+    reveal) [[ $(cards_on_board) == 9 ]] && band_has_text 2 && ! band_has_text 3 ;;
+    first-step) [[ $(cards_on_board) == 9 ]] && ! band_has_text 0 && band_has_text 3 ;;
+    removal) [[ $(cards_on_board) == "$2" ]] && band_has_text 0 && band_has_text 2 && band_has_text 3 ;;
+    arrival) [[ $(cards_on_board) == 1 ]] && band_has_text 1 && ! band_has_text 0 ;;
+    game-over) game_over_shown ;;
+  esac
+}
+# The game-over screen: the yellow text in its rows and no card anywhere on the board.
+game_over_shown() {
+  [[ $(cards_on_board) == 0 ]] && (($(count 0 70 320 40 FFFF00) > 0)) && (($(count 0 110 300 300 009900) == 300 * 300))
+}
+
+# The title picture's dark green marks where the view's client area starts.
+ox=0 oy=0
+xs_title_shown() {
+  local box
+  box=$(convert "$xs_work/shot.png" -fill black +opaque "#008000" -format '%@' info:) || return 1
+  [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+  ox=${BASH_REMATCH[3]} oy=${BASH_REMATCH[4]}
+  (($(count 0 47 320 59 FFFF00) > 0))
+}
+
+# Takes screenshots until the condition holds, or fails after the deadline in seconds.
+wait_for() {
+  local what=$1 seconds=$2
+  shift 2
+  local deadline=$(($(now_ms) + seconds * 1000))
+  while :; do
+    xs_shot
+    "$@" && return 0
+    (($(now_ms) > deadline)) && fail "timed out waiting for $what"
+    sleep 0.02
+  done
+}
+# Like wait_for, without screenshots.
+poll() {
+  local what=$1 seconds=$2
+  shift 2
+  local deadline=$(($(now_ms) + seconds * 1000))
+  until "$@"; do
+    (($(now_ms) > deadline)) && fail "timed out waiting for $what"
+    sleep 0.02
+  done
+}
+
+about_open() { xdotool search --onlyvisible --name '^关于 Zenkaro$' >/dev/null 2>&1; }
+about_closed() { ! about_open; }
+
+# Waits for the program to end and sets xs_status to its exit status; fails after the deadline.
+xs_wait_exit() {
+  local what=$1 seconds=$2
+  poll "$what" "$seconds" xs_exited
+  wait "$xs_app"
+  xs_status=$?
+}
+xs_exited() { ! kill -0 "$xs_app" 2>/dev/null; }
