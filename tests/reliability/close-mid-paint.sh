@@ -10,7 +10,7 @@ set -uo pipefail
 
 program=${1:?usage: close-mid-paint.sh PROGRAM CASE}
 case=${2:?usage: close-mid-paint.sh PROGRAM CASE}
-source "$(dirname "$0")/x-session.sh"
+source "$(dirname "$0")/../support/x-session.sh"
 
 case $case in
   reveal-alt-f4) presses=3 pause=500 pauses=5 close=(alt+F4) handled_first=close ;;

@@ -13,7 +13,7 @@
 set -uo pipefail
 
 program=${1:?usage: key-storm.sh PROGRAM}
-source "$(dirname "$0")/x-session.sh"
+source "$(dirname "$0")/../support/x-session.sh"
 
 readonly kStorm=10000
 readonly kBoundKiB=$((30 * 1024))

@@ -14,7 +14,7 @@ source_dir=$(cd "${2:?usage: no-files.sh PROGRAM SOURCE_DIR}" && pwd -P)
 program=$(realpath "$program")
 program_dir=$(dirname "$program")
 command -v strace >/dev/null || { echo "skipped: strace is not installed"; exit 77; }
-source "$(dirname "$0")/x-session.sh"
+source "$(dirname "$0")/../support/x-session.sh"
 
 xs_start_display
 export HOME=$xs_work/home

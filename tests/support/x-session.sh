@@ -89,6 +89,8 @@ card_probed() { [[ $(probe_pixel $((15 + 100 * ($1 % 3))) $((160 + 100 * ($1 / 3
 # with the number of cards it leaves.
 screen_is() {
   case $1 in
+    rules) [[ $(pixel 160 220) == 00FF00 ]] ;;
+    choice) [[ $(pixel 160 220) == 000000 && $(pixel 15 160) == 009900 ]] ;;
     reveal) [[ $(cards_on_board) == 9 ]] && band_has_text 2 && ! band_has_text 3 ;;
     first-step) [[ $(cards_on_board) == 9 ]] && ! band_has_text 0 && band_has_text 3 ;;
     removal) [[ $(cards_on_board) == "$2" ]] && band_has_text 0 && band_has_text 2 && band_has_text 3 ;;
