@@ -48,8 +48,8 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
         AfxHandlerScope initialising;
         started = app->InitInstance();
     }
+    // An application that refuses to start has said why itself; one line is enough.
     if (!started) {
-        std::fprintf(stderr, "%s: the program could not start\n", command.constData());
         app->ExitInstance();
         return 1;
     }
