@@ -1,12 +1,10 @@
 // The About box: its template, no parent of its own, and nothing to exchange.
 #include "AboutDialog.h"
 
-namespace {
-constexpr UINT kAboutTemplate = 100;
-} // namespace
+#include "ResourceIds.h"
 
 // Without a parent the framework makes the main window the owner.
-CAboutDialog::CAboutDialog() : CDialog(kAboutTemplate, nullptr) {}
+CAboutDialog::CAboutDialog() : CDialog(IDD_ABOUTBOX, nullptr) {}
 
 CAboutDialog::~CAboutDialog() = default;
 

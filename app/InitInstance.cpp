@@ -2,10 +2,11 @@
 #include "MainFrame.h"
 #include "TrickApp.h"
 
+#include "ResourceIds.h"
+
 #include <cstdio>
 
 namespace {
-constexpr UINT kMainFrameResource = 128;
 constexpr DWORD kDefaultFrameStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
 } // namespace
 
@@ -20,7 +21,7 @@ BOOL CTrickApp::InitInstance() {
 
     CMainFrame* pFrame = new CMainFrame;
     m_pMainWnd = pFrame;
-    if (!pFrame->LoadFrame(kMainFrameResource, kDefaultFrameStyle, nullptr, nullptr)) {
+    if (!pFrame->LoadFrame(IDR_MAINFRAME, kDefaultFrameStyle, nullptr, nullptr)) {
         std::fputs("zenkaro: the main window could not be created\n", stderr);
         m_pMainWnd = nullptr;
         return FALSE;

@@ -1,15 +1,12 @@
 // The title screen: the title picture copied unscaled to the top-left corner.
 #include "Geometry.h"
+#include "ResourceIds.h"
 #include "TrickView.h"
-
-namespace {
-constexpr UINT kTitlePictureId = 130;
-} // namespace
 
 // The picture is loaded anew on every paint, so nothing outlives the paint.
 void CTrickView::PaintTitle(CDC* pDC) {
     CBitmap picture;
-    picture.LoadBitmap(kTitlePictureId);
+    picture.LoadBitmap(IDB_TITLE);
     CDC memory;
     memory.CreateCompatibleDC(pDC);
     CBitmap* pOldBitmap = memory.SelectObject(&picture);
