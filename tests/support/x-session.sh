@@ -58,7 +58,11 @@ xs_start_program() {
   wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vandrel - Zenkaro$' | head -n1)
   [[ -n $wid ]] || fail "no window with the caption 'Vandrel - Zenkaro'"
   wait_for "the title picture" 30 xs_title_shown
+  # Keys typed before the window manager has made the window active go nowhere; on a loaded
+  # machine that can come a little after the picture.
+  poll "the main window to be active" 30 xs_window_active
 }
+xs_window_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$wid" ]]; }
 
 xs_shot() { import -window root "$xs_work/shot.png" 2>/dev/null; }
 # The hexadecimal colour of a pixel of the last screenshot, in view coordinates.
