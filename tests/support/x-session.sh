@@ -27,10 +27,12 @@ fail() {
 now_ms() { date +%s%3N; }
 
 # Xvfb picks a free display number itself and writes it to the descriptor given; openbox gives
-# the program's window the focus, as a desktop would.
+# the program's window the focus, as a desktop would. Arguments are further options for Xvfb.
+# Sets xs_xvfb (the pid of the X server).
 xs_start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$xs_work/display" 2>"$xs_work/xvfb.log" &
-  xs_pids+=($!)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp "$@" 3>"$xs_work/display" 2>"$xs_work/xvfb.log" &
+  xs_xvfb=$!
+  xs_pids+=($xs_xvfb)
   local _
   for _ in $(seq 100); do [[ -s $xs_work/display ]] && break; sleep 0.1; done
   [[ -s $xs_work/display ]] || fail "Xvfb did not start"
@@ -140,8 +142,30 @@ poll() {
   done
 }
 
+# The program's event trace, for scripts that start it with ZENKARO_TRACE="$xs_trace".
+xs_trace=$xs_work/trace
+# Characters the message loop has taken from its queue so far.
+xs_chars_taken() { grep -c ' take char$' "$xs_trace"; }
+# A paint has begun and not yet ended.
+xs_painting() { [[ $(grep -E ' paint-(begin|end)$' "$xs_trace" | tail -n1) == *paint-begin ]]; }
+# A paint is under way and has made a pause of the given milliseconds.
+xs_pausing() {
+  xs_painting && sed -n "$(grep -n ' paint-begin$' "$xs_trace" | tail -n1 | cut -d: -f1),\$p" "$xs_trace" | grep -q " sleep-begin $1\$"
+}
+
 about_open() { xdotool search --onlyvisible --name '^关于 Zenkaro$' >/dev/null 2>&1; }
 about_closed() { ! about_open; }
+# Closes the About box with Escape and waits until the main window can take keys again: the box
+# gone, and the trace showing that the program has handled the main window's activation since.
+# Until then the window system may still hold the keyboard elsewhere, and Alt combinations for
+# the menu bar go nowhere.
+xs_about_close() {
+  local activations
+  activations=$(grep -c ' take setfocus$' "$xs_trace")
+  xdotool key Escape
+  poll "the About box to close" 30 about_closed
+  poll "the main window to take the keyboard back" 30 eval '(($(grep -c " take setfocus\$" "$xs_trace") > activations))'
+}
 
 # Waits for the program to end and sets xs_status to its exit status; fails after the deadline.
 xs_wait_exit() {
