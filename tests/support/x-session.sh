@@ -155,16 +155,21 @@ xs_pausing() {
 
 about_open() { xdotool search --onlyvisible --name '^关于 Zenkaro$' >/dev/null 2>&1; }
 about_closed() { ! about_open; }
-# Closes the About box with Escape and waits until the main window can take keys again: the box
-# gone, and the trace showing that the program has handled the main window's activation since.
-# Until then the window system may still hold the keyboard elsewhere, and Alt combinations for
-# the menu bar go nowhere.
+# How often the program has been given the keyboard, by the trace.
+xs_activations() { grep -c ' take setfocus$' "$xs_trace"; }
+# Waits until the program has been given the keyboard since it had the count of activations given.
+# After the About box closes, the window manager may take a while to give the main window the
+# focus again, and keys typed meanwhile go to no window of the program at all.
+xs_keyboard_back() { poll "the main window to take the keyboard back" 30 xs_activated_since "$1"; }
+xs_activated_since() { (($(xs_activations) > $1)); }
+# Runs the command that closes the About box (by default Escape), then waits until the main window
+# can take keys again.
 xs_about_close() {
-  local activations
-  activations=$(grep -c ' take setfocus$' "$xs_trace")
-  xdotool key Escape
+  local before
+  before=$(xs_activations)
+  if (($#)); then "$@"; else xdotool key Escape; fi
   poll "the About box to close" 30 about_closed
-  poll "the main window to take the keyboard back" 30 eval '(($(grep -c " take setfocus\$" "$xs_trace") > activations))'
+  xs_keyboard_back "$before"
 }
 
 # Waits for the program to end and sets xs_status to its exit status; fails after the deadline.
