@@ -46,11 +46,12 @@ public:
     virtual bool needsPaint() const = 0;
 };
 
-// What a child window is made with.
+// What a child window is made with. WS_VISIBLE in the style shows it at once; WS_BORDER and
+// WS_EX_CLIENTEDGE put edges around its client area.
 struct AfxChildWindowSpec {
-    RECT rect;         // in the parent's client area
-    DWORD style = 0;   // WS_VISIBLE shows it at once; WS_BORDER and
-    DWORD exStyle = 0; // WS_EX_CLIENTEDGE put edges around its client area
+    RECT rect; // in the parent's client area
+    DWORD style = 0;
+    DWORD exStyle = 0;
     bool arrowCursor = false;
 };
 
