@@ -16,6 +16,9 @@ inline constexpr UINT WM_ERASEBKGND = 0x0014;
 inline constexpr UINT WM_CHAR = 0x0102;
 inline constexpr UINT WM_COMMAND = 0x0111;
 
+// The key-flags bit of a character message that says the key was already down: an autorepeat.
+inline constexpr UINT KF_REPEAT = 0x4000;
+
 // Window styles.
 inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_CHILD = 0x40000000;

@@ -30,6 +30,14 @@ AfxMessage messageOf(const AfxWindowEvent& event) {
     return msg;
 }
 
+// Typed characters and menu commands. Input belongs to the window that can take it when it is
+// taken from the queue, not when it was typed: a window disabled meanwhile, as the owner of a
+// modal dialog is, takes none, so what was typed ahead of the dialog is dropped rather than
+// handled behind it. A request to close still reaches a disabled window.
+bool isInput(const AfxWindowEvent& event) {
+    return event.message == WM_CHAR || event.message == WM_COMMAND;
+}
+
 } // namespace
 
 CWinApp* AfxGetApp() {
@@ -97,7 +105,10 @@ bool AfxRunOnce() {
     AfxPlatformWindow* target = nullptr;
     AfxWindowEvent event;
     if (AfxTakeWindowEvent(target, event)) {
-        if (CWnd* wnd = CWnd::FromPlatformWindow(target)) {
+        CWnd* wnd = CWnd::FromPlatformWindow(target);
+        if (wnd && isInput(event) && !wnd->IsWindowEnabled()) {
+            AfxTrace("drop", event.message == WM_CHAR ? "char" : "command");
+        } else if (wnd) {
             AfxDeliver(wnd, messageOf(event));
         }
         return true;

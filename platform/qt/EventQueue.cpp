@@ -1,6 +1,8 @@
 // The event queue, the window system's event loop turns and the thread's pauses.
 #include "qt/EventQueue.h"
 
+#include "AfxConstants.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -34,9 +36,28 @@ std::chrono::microseconds frameTime() {
     return std::chrono::microseconds(static_cast<long long>(1e6 / hertz + 0.5));
 }
 
+// An autorepeat of the same character for the same window as the last event waiting, which is
+// itself an autorepeat.
+bool repeatsLast(AfxPlatformWindow* target, const AfxWindowEvent& event) {
+    if (queue().empty() || event.message != WM_CHAR || !(event.nFlags & KF_REPEAT)) {
+        return false;
+    }
+    const QueuedEvent& last = queue().back();
+    return last.target == target && last.event.message == WM_CHAR &&
+           last.event.nChar == event.nChar && (last.event.nFlags & KF_REPEAT);
+}
+
 } // namespace
 
 void AfxPostWindowEvent(AfxPlatformWindow* target, const AfxWindowEvent& event) {
+    // Key repeats that pile up while a handler runs fold into the one still waiting, whose repeat
+    // count then says how many there were: the repeats of a held key are one message however long
+    // the program was busy. At idle each repeat is taken before the next comes, and stays a
+    // message of its own.
+    if (repeatsLast(target, event)) {
+        queue().back().event.nRepCnt += event.nRepCnt;
+        return;
+    }
     queue().push_back({target, event});
 }
 

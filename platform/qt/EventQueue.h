@@ -18,7 +18,9 @@ struct AfxWindowEvent {
     int cx = 0, cy = 0;                      // WM_SIZE: the new client size
 };
 
-// Queues an event; it is taken after every event queued before it.
+// Queues an event; it is taken after every event queued before it. An autorepeated character
+// for the same window as the last event waiting, itself an autorepeat of that character, is not
+// queued: it raises that event's repeat count.
 void AfxPostWindowEvent(AfxPlatformWindow* target, const AfxWindowEvent& event);
 // Takes the oldest event; false when none waits.
 bool AfxTakeWindowEvent(AfxPlatformWindow*& target, AfxWindowEvent& event);

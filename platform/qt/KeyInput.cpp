@@ -8,11 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-// The key-flags bit that says the key was already down: set for autorepeated presses.
-constexpr UINT kPreviousKeyState = 0x4000;
-} // namespace
-
 bool AfxQueueTypedText(AfxPlatformWindow* target, const QKeyEvent* event) {
     if (event->modifiers() & Qt::AltModifier) {
         return false;
@@ -26,7 +21,7 @@ bool AfxQueueTypedText(AfxPlatformWindow* target, const QKeyEvent* event) {
         typed.message = WM_CHAR;
         typed.nChar = codePoint;
         typed.nRepCnt = static_cast<UINT>(std::max(1, event->count()));
-        typed.nFlags = event->isAutoRepeat() ? kPreviousKeyState : 0;
+        typed.nFlags = event->isAutoRepeat() ? KF_REPEAT : 0;
         AfxPostWindowEvent(target, typed);
     }
     return true;

@@ -21,6 +21,9 @@ void AfxTestPumpUntilIdle();
 // Queues a typed character for the window that has the keyboard focus, through the same path
 // as a real key press (nRepCnt > 1 is one message with that repeat count).
 void AfxTestTypeChar(UINT nChar, UINT nRepCnt = 1);
+// Queues one autorepeat of a key held down, as the window system delivers each one: a press
+// marked as a repeat, with a repeat count of one.
+void AfxTestTypeRepeat(UINT nChar);
 
 // Queues a menu command, as choosing it from the menu bar would.
 void AfxTestChooseCommand(UINT nID);

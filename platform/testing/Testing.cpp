@@ -90,6 +90,16 @@ QAction* findAction(const QList<QAction*>& actions, UINT id) {
     return nullptr;
 }
 
+// A key press for the window with the keyboard focus, as the window system would post it.
+void postKeyPress(UINT nChar, bool autoRepeat, UINT nRepCnt) {
+    if (QWidget* target = focusTarget()) {
+        const QString text = QString::fromUcs4(reinterpret_cast<const char32_t*>(&nChar), 1);
+        QCoreApplication::postEvent(target,
+                                    new QKeyEvent(QEvent::KeyPress, keyFor(nChar), Qt::NoModifier,
+                                                  text, autoRepeat, static_cast<quint16>(nRepCnt)));
+    }
+}
+
 } // namespace
 
 void AfxTestInit(int& argc, char** argv) {
@@ -123,12 +133,11 @@ void AfxTestPumpUntilIdle() {
 }
 
 void AfxTestTypeChar(UINT nChar, UINT nRepCnt) {
-    if (QWidget* target = focusTarget()) {
-        const QString text = QString::fromUcs4(reinterpret_cast<const char32_t*>(&nChar), 1);
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, keyFor(nChar),
-                                                          Qt::NoModifier, text, nRepCnt > 1,
-                                                          static_cast<quint16>(nRepCnt)));
-    }
+    postKeyPress(nChar, nRepCnt > 1, nRepCnt);
+}
+
+void AfxTestTypeRepeat(UINT nChar) {
+    postKeyPress(nChar, true, 1);
 }
 
 void AfxTestChooseCommand(UINT nID) {

@@ -64,6 +64,37 @@ TEST_F(FrameTest, AutorepeatIsOneMessageWithItsCount) {
     EXPECT_EQ(log(), (Log{"char 32 x3"}));
 }
 
+// A key held down through a paint: its repeats wait behind the paint and arrive together.
+TEST_F(FrameTest, RepeatsThatPileUpBehindAHandlerFoldIntoOneMessageWithTheirCount) {
+    view().painter = [](CPaintDC&) { Sleep(1); };
+    AfxTestSetSleepHook([](DWORD) {
+        AfxTestTypeChar(' ');
+        for (int i = 0; i < 4; ++i) {
+            AfxTestTypeRepeat(' ');
+        }
+        // Another key between repeats ends the fold; the next repeats begin a new one.
+        AfxTestTypeChar('a');
+        AfxTestTypeRepeat('a');
+        AfxTestTypeRepeat('a');
+        AfxTestTypeRepeat(' ');
+        return false;
+    });
+    view().InvalidateRect(nullptr, TRUE);
+    AfxTestPumpUntilIdle();
+    EXPECT_EQ(log(), (Log{"paint", "erase", "paint end", "char 32", "char 32 x4", "char 97",
+                          "char 97 x2", "char 32"}));
+}
+
+TEST_F(FrameTest, AtIdleEachRepeatIsAMessageOfItsOwn) {
+    AfxTestTypeChar(' ');
+    AfxTestPumpUntilIdle();
+    for (int i = 0; i < 3; ++i) {
+        AfxTestTypeRepeat(' ');
+        AfxTestPumpUntilIdle();
+    }
+    EXPECT_EQ(log(), (Log{"char 32", "char 32", "char 32", "char 32"}));
+}
+
 TEST_F(FrameTest, ExposingTheWindowBringsAnEraseAndAPaint) {
     AfxTestExpose(frame);
     AfxTestPumpUntilIdle();

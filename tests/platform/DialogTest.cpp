@@ -28,6 +28,28 @@ TEST_F(FrameTest, EnterAndEscapeEndTheDialogWithTheOwnerDisabledMeanwhile) {
     EXPECT_EQ(log(), Log{}) << "no key reached the view while the dialog was open";
 }
 
+// Keys and a menu command typed straight after the key that opens a dialog wait in the queue
+// behind it; they are taken while the dialog is open and its owner disabled.
+TEST_F(FrameTest, InputTypedAheadOfADialogNeverReachesItsDisabledOwner) {
+    CDialog dialog(kDialogId);
+    view().onChar = [&](UINT nChar) {
+        if (nChar == 'd') {
+            AfxTestWhenModal([] { AfxTestPressInModal(IDCANCEL); });
+            EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        }
+    };
+    AfxTestTypeChar('d');
+    for (const UINT c : {' ', 'x', ' '}) {
+        AfxTestTypeChar(c);
+    }
+    AfxTestChooseCommand(kFrameCommand);
+    AfxTestPumpUntilIdle();
+    EXPECT_EQ(log(), Log{"char 100"}) << "only the key that opened the dialog reached the owner";
+    AfxTestTypeChar(' ');
+    AfxTestPumpUntilIdle();
+    EXPECT_EQ(log(), (Log{"char 100", "char 32"})) << "a key after the dialog reaches the view";
+}
+
 TEST_F(FrameTest, TheDialogTakesItsCaptionAndSizeFromTheTemplate) {
     CDialog dialog(kDialogId);
     AfxTestWindowInfo info;

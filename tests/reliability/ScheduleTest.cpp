@@ -121,8 +121,23 @@ private:
 
     void TypeSpace(UINT repeat) {
         AfxTestTypeChar(kSpaceChar, repeat);
+        const std::string count = repeat > 1 ? std::to_string(repeat) : "";
+        // Typed behind the About command while it waits: the box's owner is disabled by the time
+        // the space is taken, and drops it.
+        if (m_aboutWaiting) {
+            m_log += "s" + count + " ";
+            return;
+        }
+        // Repeats right behind repeats that still wait are one held key: they fold into that
+        // message, which stays one press.
+        const bool folds = repeat > 1 && m_repeatsWaiting;
+        m_repeatsWaiting = repeat > 1;
+        if (folds) {
+            m_log += "+" + count + " ";
+            return;
+        }
         ++m_presses;
-        m_log += repeat > 1 ? "S" + std::to_string(repeat) + " " : "S ";
+        m_log += "S" + count + " ";
     }
 
     // 0 a space, 1 a space with a repeat count, 2 another key, 3 an exposure, 4 the About box,
@@ -139,6 +154,7 @@ private:
         case 2: {
             const UINT key = kOtherKeys[m_rng() % std::size(kOtherKeys)];
             AfxTestTypeChar(key, 1 + m_rng() % 3);
+            m_repeatsWaiting = false;
             m_log += "k" + std::to_string(key) + " ";
             break;
         }
@@ -173,6 +189,8 @@ private:
             AfxTestPressInModal(closeWith);
         });
         AfxTestChooseCommand(ID_APP_ABOUT);
+        m_aboutWaiting = true;
+        m_repeatsWaiting = false;
         m_log += "A ";
     }
 
@@ -187,6 +205,8 @@ private:
             m_runPause = ms;
             m_runPauses = 0;
             m_runScreen = screen;
+            // A paint comes only when nothing waits: whatever was typed before has been taken.
+            m_repeatsWaiting = false;
         }
         ++m_runPauses;
         EXPECT_EQ(screen, m_runScreen)
@@ -197,6 +217,8 @@ private:
     bool Settle() {
         AfxTestPumpUntilIdle();
         m_modalOpen = false;
+        m_aboutWaiting = false;
+        m_repeatsWaiting = false;
         m_log += "| ";
         CheckTrick();
         if (!::testing::Test::HasFailure() && (m_presses >= kPressesToGameOver || Chance(25)))
@@ -298,6 +320,10 @@ private:
     int m_runScreen = 0;
     // While the About box is up, typed keys go to it; none may be counted as a press then.
     bool m_modalOpen = false;
+    // The About command waits in the queue; what is typed behind it is typed ahead of the box.
+    bool m_aboutWaiting = false;
+    // The last thing typed is a space with a repeat count, and it has not been taken yet.
+    bool m_repeatsWaiting = false;
     std::string m_log;
 };
 
@@ -306,7 +332,8 @@ class RandomSchedule : public ::testing::TestWithParam<unsigned> {};
 } // namespace
 
 // Each seed sets up its own trick and its own schedule; the log printed on failure spells the
-// schedule out: S a space (S3 with a repeat count of 3), k a key by its code, E an exposure, A the
+// schedule out: S a space (S3 with a repeat count of 3), +3 repeats that fold into the space
+// before them, s a space typed ahead of the About box, k a key by its code, E an exposure, A the
 // About box, @ before an action taken during a pause of an animation, | a quiet moment where the
 // trick and the screen were checked.
 TEST_P(RandomSchedule, EveryQuietMomentShowsAValidTrickAndTheEndIsTheDiningCarAlone) {

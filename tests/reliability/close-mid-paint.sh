@@ -28,8 +28,9 @@ painting() { [[ $(grep -E ' paint-(begin|end)$' "$trace" | tail -n1) == *paint-b
 animating() { painting && sed -n "$(grep -n ' paint-begin$' "$trace" | tail -n1 | cut -d: -f1),\$p" "$trace" | grep -q " sleep-begin $pause\$"; }
 
 # Several spaces at once: those handled before a repaint skip their screens, so the dissolve of
-# the fifth screen can come without the reveal before it.
-xdotool key --delay 0 $(printf 'space %.0s' $(seq "$presses"))
+# the fifth screen can come without the reveal before it. A key the view ignores follows each
+# space, or Qt would take spaces so close together for one key held down.
+xdotool key --delay 0 $(printf 'space q %.0s' $(seq "$presses"))
 poll "the animation to start" 15 animating
 xdotool key "${close[@]}"
 painting || fail "the paint was over before the close was sent; nothing was tested"

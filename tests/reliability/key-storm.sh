@@ -19,7 +19,7 @@ readonly kStorm=10000
 readonly kBoundKiB=$((30 * 1024))
 
 xs_start_display
-trace=$xs_trace
+trace=$xs_work/trace
 xs_start_program env ZENKARO_TRACE="$trace" "$program"
 
 sent=0     # keystrokes sent so far
@@ -87,7 +87,7 @@ for removal in 1 2 3 4 5 6 7; do
     poll "the About box" 10 about_open
     elsewhere 100 q Tab w
     # Alt+G waits until the main window has the keyboard again: sent as soon as the box is gone,
-    # it can reach the window system while no window of the program has the focus, and be lost.
+    # it can come while the window manager has given the focus to no window of the program.
     xs_about_close elsewhere 1 Escape
     # The game menu, opened and closed: the first Escape closes the menu and leaves the menu
     # bar with the keyboard, the second gives it back to the view. The second waits until the

@@ -28,13 +28,13 @@ calls+=,link,linkat,symlink,symlinkat,truncate,ftruncate,write,writev,pwrite64,p
 xs_start_program strace -ff -qq -y -e trace="$calls" -e signal=none -o "$xs_work/strace/call" "$program"
 
 # The whole performance, with the About box on the way, and the Exit command.
-xdotool key space space space
+# A key the view ignores between the spaces, or Qt could take them for one key held down.
+xdotool key space q space q space
 wait_for "the reveal" 15 screen_is reveal
 xdotool key alt+h
 xdotool key a
 poll "the About box" 10 about_open
-xdotool key Escape
-poll "the About box to close" 10 about_closed
+xs_about_close
 xdotool key space
 wait_for "the first step screen" 10 screen_is first-step
 for cards in 8 7 6 5 4 3 2; do

@@ -40,8 +40,9 @@ xs_start_program env ZENKARO_TRACE="$target" "$program"
 
 xdotool key space
 wait_for "the move-rules screen" 30 screen_is rules
-# Each key makes two lines of trace: more than a pipe holds.
-xdotool key --delay 0 --repeat 3000 q
+# Each key makes two lines of trace: more than a pipe holds. Two keys by turns, or Qt would take
+# them for one key held down, and its repeats for one character.
+xdotool key --delay 0 --repeat 1500 q w
 xdotool key space
 wait_for "the choice screen after the storm" 60 screen_is choice
 

@@ -155,21 +155,21 @@ xs_pausing() {
 
 about_open() { xdotool search --onlyvisible --name '^关于 Zenkaro$' >/dev/null 2>&1; }
 about_closed() { ! about_open; }
-# How often the program has been given the keyboard, by the trace.
-xs_activations() { grep -c ' take setfocus$' "$xs_trace"; }
-# Waits until the program has been given the keyboard since it had the count of activations given.
-# After the About box closes, the window manager may take a while to give the main window the
-# focus again, and keys typed meanwhile go to no window of the program at all.
-xs_keyboard_back() { poll "the main window to take the keyboard back" 30 xs_activated_since "$1"; }
-xs_activated_since() { (($(xs_activations) > $1)); }
-# Runs the command that closes the About box (by default Escape), then waits until the main window
-# can take keys again.
+# The About box holds the keyboard: the window manager has made it the active window.
+about_active() {
+  local box
+  box=$(xdotool search --onlyvisible --name '^关于 Zenkaro$' 2>/dev/null | head -n1)
+  [[ -n $box && $(xdotool getactivewindow 2>/dev/null) == "$box" ]]
+}
+# Runs the command that closes the About box (by default Escape) once the box has the keyboard,
+# then waits until the main window has it again. Keys go where the window manager has put the
+# focus when they are typed: one typed before it has moved the focus to the box, or back to the
+# main window once the box is gone, reaches no window that can take it, and is lost.
 xs_about_close() {
-  local before
-  before=$(xs_activations)
+  poll "the About box to have the keyboard" 30 about_active
   if (($#)); then "$@"; else xdotool key Escape; fi
   poll "the About box to close" 30 about_closed
-  xs_keyboard_back "$before"
+  poll "the main window to have the keyboard again" 30 xs_window_active
 }
 
 # Waits for the program to end and sets xs_status to its exit status; fails after the deadline.

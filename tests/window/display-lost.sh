@@ -15,7 +15,8 @@ xs_start_program env ZENKARO_TRACE="$xs_trace" "$program"
 case $case in
   idle) ;;
   painting)
-    xdotool key --delay 0 space space space
+    # A key the view ignores between the spaces, or Qt could take them for one key held down.
+    xdotool key --delay 0 space q space q space
     poll "the reveal to pause" 30 xs_pausing 500
     ;;
   *) echo "unknown case $case" >&2; exit 2 ;;

@@ -3,7 +3,8 @@
 # the box: the performance stays on its screen and the next space after the box works at once.
 #
 # Cases: idle types Alt+H A and three spaces at the title, all at once; painting types them while
-# the reveal is still painting, so that all of them wait for the paint to end. The trace shows
+# the reveal is still painting, so that all of them wait for the paint to end. (On the way to the
+# reveal a key the view ignores follows each space, or Qt would take them for one key held down.) The trace shows
 # that no character was taken while the box was open; a space after the box has closed must then
 # bring the screen that follows the one the box opened over. Exits 77 when a display tool is
 # missing.
@@ -15,7 +16,7 @@ source "$(dirname "$0")/../support/x-session.sh"
 
 case $case in
   idle) lead=() next=rules ;;
-  painting) lead=(space space space) next=first-step ;;
+  painting) lead=(space q space q space) next=first-step ;;
   *) echo "unknown case $case" >&2; exit 2 ;;
 esac
 

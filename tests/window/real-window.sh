@@ -15,7 +15,7 @@ xs_start_display
 bounds_of() { convert "$xs_work/shot.png" -fill black +opaque "#$1" -format '%@' info:; }
 
 started=$(now_ms)
-xs_start_program env ZENKARO_TRACE="$xs_trace" "$program"
+xs_start_program "$program"
 echo "time from start to the title on screen: $(($(now_ms) - started)) ms"
 convert "$xs_work/shot.png" -crop "320x420+$ox+$oy" +repage "$xs_work/title.png"
 convert "$title_picture" +repage "$xs_work/expected.png"
@@ -39,14 +39,14 @@ wait_for "the move-rules screen" 5 screen_is rules
 xdotool key alt+h
 xdotool key a
 poll "the About box" 5 about_open
-activations=$(xs_activations)
+poll "the About box to have the keyboard" 30 about_active
 xdotool key space
 sleep 1
 xs_shot
 screen_is rules || fail "a key reached the main window while the About box was open"
 about_open && xdotool key Escape
 poll "the About box to close" 5 about_closed
-xs_keyboard_back "$activations"
+poll "the main window to have the keyboard again" 30 xs_window_active
 xdotool key alt+h
 xdotool key a
 poll "the About box a second time" 5 about_open
