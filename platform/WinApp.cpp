@@ -144,7 +144,7 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
         std::fprintf(stderr, "%s: %s\n", command.c_str(), problem.c_str());
         return 1;
     }
-    AfxWindowSystem windowSystem(argc, argv);
+    AfxWindowSystem windowSystem(argc, argv, command);
     CWinApp* app = AfxGetApp();
     if (!app) {
         std::fprintf(stderr, "%s: there is no application object\n", command.c_str());

@@ -1,15 +1,24 @@
 // Starting the window system: the command line (--help and --version, nothing else), the check
-// that a display answers before Qt tries it (Qt aborts when it cannot connect), and the
-// application object.
+// that an X display or a Wayland compositor answers before Qt tries it (Qt aborts when it cannot
+// connect), and the application object, whose failure to start is told in one line too.
 #include "qt/StartUp.h"
+
+#include "qt/DisplayWatch.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -23,45 +32,163 @@ QStringList argumentsOf(int argc, char** argv) {
 
 const char* const kHowToFix =
     "set DISPLAY to a running X server or WAYLAND_DISPLAY to a Wayland compositor";
+const char* const kHowToChoose =
+    "start one, or choose another window system with QT_QPA_PLATFORM (xcb for X, wayland for "
+    "Wayland)";
+const char* const kHowToChooseInstalled =
+    "choose one that is installed with QT_QPA_PLATFORM (xcb for X, wayland for Wayland)";
 
-QString xServerProblem() {
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty()) {
-        return QStringLiteral("no display is named — %1").arg(QLatin1String(kHowToFix));
-    }
+// Whether the X server that DISPLAY names answers.
+bool xServerAnswers(const QByteArray& display) {
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
-    if (failed) {
-        return QStringLiteral("cannot open display '%1' — %2")
-            .arg(QString::fromLocal8Bit(display), QLatin1String(kHowToFix));
+    return !failed;
+}
+
+// The X server that would be tried, when it does not answer: what it is, for a message.
+QString xServerProblem() {
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+        return QStringLiteral("an X display (DISPLAY is not set)");
     }
-    return QString();
+    return xServerAnswers(display)
+               ? QString()
+               : QStringLiteral("the X display '%1'").arg(QString::fromLocal8Bit(display));
+}
+
+// The Wayland compositor that would be tried, when it does not answer. It is found as the
+// Wayland client library finds it: a connection already handed over in WAYLAND_SOCKET, or the
+// socket WAYLAND_DISPLAY names ("wayland-0" when unset), in XDG_RUNTIME_DIR unless it is a path.
+QString compositorProblem() {
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET")) {
+        return QString();
+    }
+    QByteArray name = qgetenv("WAYLAND_DISPLAY");
+    if (name.isEmpty()) {
+        name = "wayland-0";
+    }
+    const QString named =
+        QStringLiteral("the Wayland compositor '%1'").arg(QString::fromLocal8Bit(name));
+    QByteArray path = name;
+    if (!name.startsWith('/')) {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty()) {
+            return named + QStringLiteral(" (XDG_RUNTIME_DIR is not set)");
+        }
+        path = runtime + '/' + name;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= static_cast<qsizetype>(sizeof(address.sun_path))) {
+        return named;
+    }
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool answers =
+        socket >= 0 &&
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    if (socket >= 0) {
+        ::close(socket);
+    }
+    return answers ? QString() : named;
+}
+
+// What keeps one of the platforms that can be asked first, Wayland or X, from starting.
+QString problemOf(const QString& platform) {
+    return platform.startsWith(QLatin1String("wayland")) ? compositorProblem() : xServerProblem();
+}
+
+// One line for window systems of which none answers.
+QString unreachable(const QStringList& problems, const char* howToFix) {
+    return QStringLiteral("cannot reach %1 — %2")
+        .arg(problems.join(QStringLiteral(" nor ")), QLatin1String(howToFix));
 }
 
 QString displayProblem() {
-    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        if (wayland) {
-            // Qt tries Wayland first and falls back to X when the compositor refuses.
+        if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            const QByteArray display = qgetenv("DISPLAY");
+            if (display.isEmpty()) {
+                return QStringLiteral("no display is named — %1").arg(QLatin1String(kHowToFix));
+            }
+            if (!xServerAnswers(display)) {
+                return QStringLiteral("cannot open display '%1' — %2")
+                    .arg(QString::fromLocal8Bit(display), QLatin1String(kHowToFix));
+            }
+            return QString();
+        }
+        // Qt is to try Wayland first and fall back to X; a compositor that does not answer is
+        // left out, so that Qt does not warn of it on its way to X.
+        const QString compositor = compositorProblem();
+        if (compositor.isEmpty()) {
             qputenv("QT_QPA_PLATFORM", "wayland;xcb");
             return QString();
         }
-        return xServerProblem();
+        const QString xServer = xServerProblem();
+        if (xServer.isEmpty()) {
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            return QString();
+        }
+        return unreachable({compositor, xServer}, kHowToFix);
     }
-    // Of the platforms named, the first one that can be tried decides.
+    // Qt tries the platforms named in turn. X and Wayland can be asked first; any other (the
+    // offscreen one, a frame buffer, a bogus name) is left to Qt, whose failure the start of the
+    // application reports.
     const QStringList platforms =
         qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QStringList problems;
     for (const QString& platform : platforms) {
-        if (platform.startsWith(QLatin1String("wayland"))) {
-            if (wayland) {
-                return QString();
-            }
-            continue;
+        if (!platform.startsWith(QLatin1String("wayland")) &&
+            !platform.startsWith(QLatin1String("xcb"))) {
+            return QString();
         }
-        return platform.startsWith(QLatin1String("xcb")) ? xServerProblem() : QString();
+        const QString problem = problemOf(platform);
+        if (problem.isEmpty()) {
+            return QString();
+        }
+        problems << problem;
     }
-    return QString();
+    return problems.isEmpty() ? QString() : unreachable(problems, kHowToChoose);
+}
+
+// What Qt says while the application object is made, held back until it is known whether the
+// window system started.
+struct HeldMessage {
+    QtMsgType type;
+    std::string file, function, category;
+    int line;
+    QString text;
+};
+
+struct StartMessages {
+    std::string command;
+    QtMessageHandler previous = nullptr;
+    std::mutex guard;
+    std::vector<HeldMessage> held;
+};
+
+StartMessages& startMessages() {
+    static StartMessages messages;
+    return messages;
+}
+
+// When Qt cannot start the window system named (an unknown name, a plugin that fails), it says
+// so in lines of its own and aborts. One line of the program's says which one instead, and the
+// program ends with status 1; what Qt had said before is left out with it.
+void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    StartMessages& start = startMessages();
+    if (type == QtFatalMsg) {
+        const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
+        std::fprintf(stderr, "%s: cannot start the window system '%s' — %s\n",
+                     start.command.c_str(), platform.toLocal8Bit().constData(),
+                     kHowToChooseInstalled);
+        std::_Exit(1);
+    }
+    const std::lock_guard<std::mutex> lock(start.guard);
+    start.held.push_back({type, context.file ? context.file : "",
+                          context.function ? context.function : "",
+                          context.category ? context.category : "", context.line, text});
 }
 
 } // namespace
@@ -122,12 +249,25 @@ void AfxPrepareApplicationAttributes() {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
-AfxWindowSystem::AfxWindowSystem(int argc, char** argv) {
+AfxWindowSystem::AfxWindowSystem(int argc, char** argv, const std::string& command) {
     // Qt keeps a reference to the argument count for the application's whole life.
     static int qtArgc = argc;
     if (!QCoreApplication::instance()) {
         AfxPrepareApplicationAttributes();
+        StartMessages& start = startMessages();
+        start.command = command;
+        start.previous = qInstallMessageHandler(holdStartMessage);
         m_application = std::make_unique<QApplication>(qtArgc, argv);
+        qInstallMessageHandler(start.previous);
+        // The window system has started: what Qt said on the way is said after all.
+        const std::lock_guard<std::mutex> lock(start.guard);
+        for (const HeldMessage& held : start.held) {
+            const QMessageLogContext context(held.file.c_str(), held.line, held.function.c_str(),
+                                             held.category.c_str());
+            start.previous(held.type, context, held.text);
+        }
+        start.held.clear();
+        m_displayWatch = std::make_unique<AfxDisplayWatch>(command);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+class AfxDisplayWatch;
 class QApplication;
 
 // The command's name as it was typed, for the start of messages; fallback when there is none.
@@ -15,8 +16,9 @@ std::string AfxCommandName(int argc, char** argv, const char* fallback);
 std::optional<int> AfxHandleCommandLine(int argc, char** argv, const char* name,
                                         const char* version, const char* summary);
 
-// Chooses the platform plugin when none is named and checks that its display answers. Empty
-// when the window system can be started; otherwise one line saying what is missing.
+// Chooses the platform plugin when none is named and checks that the X display or Wayland
+// compositor it needs answers. Empty when the window system can be started; otherwise one line
+// saying what could not be reached and how to choose another.
 std::string AfxCheckDisplay();
 
 // Settings the application object must be created with: whole scale factors, so the view's
@@ -25,9 +27,11 @@ std::string AfxCheckDisplay();
 void AfxPrepareApplicationAttributes();
 
 // Qt's application for the length of a run, unless one exists already, named as the program.
+// A window system that Qt cannot start ends the program with status 1 and one line, which begins
+// with the command's name; so does a display connection lost while the application lives.
 class AfxWindowSystem {
 public:
-    AfxWindowSystem(int argc, char** argv);
+    AfxWindowSystem(int argc, char** argv, const std::string& command);
     ~AfxWindowSystem();
     AfxWindowSystem(const AfxWindowSystem&) = delete;
     AfxWindowSystem& operator=(const AfxWindowSystem&) = delete;
@@ -36,4 +40,6 @@ public:
 
 private:
     std::unique_ptr<QApplication> m_application;
+    // Goes before the application, whose display connection it watches.
+    std::unique_ptr<AfxDisplayWatch> m_displayWatch;
 };

@@ -1,0 +1,63 @@
+// Tells of a lost display connection in one line of the program's own and ends the run.
+//
+// When the X server goes away, Qt notices it in one of two places, and says so in both before it
+// exits with status 1: its event loop finds the connection broken, or Xlib, used beside xcb,
+// calls its I/O error handler, which Qt has print a warning before Xlib prints its own lines.
+// Either way a message passes through Qt's message handler while the connection is broken; that
+// is the moment to speak and end, which no native event filter sees. Nothing of the text is read:
+// the connection's own error state decides.
+#include "qt/DisplayWatch.h"
+
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct Watch {
+    std::atomic<xcb_connection_t*> connection{nullptr};
+    QtMessageHandler previous = nullptr;
+    std::string line; // what is said when the connection breaks
+};
+
+Watch& watch() {
+    static Watch w;
+    return w;
+}
+
+void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    Watch& w = watch();
+    xcb_connection_t* connection = w.connection.load();
+    if (connection && xcb_connection_has_error(connection)) {
+        // Nothing can be shown any more; ending here leaves out the rest of Qt's and Xlib's words.
+        std::fputs(w.line.c_str(), stderr);
+        std::_Exit(1);
+    }
+    w.previous(type, context, text);
+}
+
+} // namespace
+
+AfxDisplayWatch::AfxDisplayWatch(const std::string& command) {
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection()) {
+        return;
+    }
+    Watch& w = watch();
+    w.line = command + ": the connection to the display '" + qgetenv("DISPLAY").toStdString() +
+             "' was lost\n";
+    w.previous = qInstallMessageHandler(handleMessage);
+    w.connection = x11->connection();
+}
+
+AfxDisplayWatch::~AfxDisplayWatch() {
+    Watch& w = watch();
+    if (w.connection.exchange(nullptr)) {
+        qInstallMessageHandler(w.previous);
+    }
+}
