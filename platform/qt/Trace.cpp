@@ -1,25 +1,136 @@
 // Writes the event trace to the file named by ZENKARO_TRACE, with a monotonic clock in
-// microseconds.
+// microseconds. The trace never holds up or ends the program: it is written without waiting,
+// and when it cannot be opened or written one line on stderr says so and tracing stops.
 #include "qt/Trace.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
 
-// Opened once, on the first event; stays null (and the trace free) when the variable is unset.
-std::FILE* traceFile() {
-    static std::FILE* file = [] {
+// How much the trace may hold back while a pipe's reader falls behind, before tracing stops.
+constexpr std::size_t kMostHeldBack = 1 << 20;
+
+class TraceFile {
+public:
+    // Opened on the first event; stays closed (and the trace free) when the variable is unset.
+    TraceFile() {
         const char* path = std::getenv("ZENKARO_TRACE");
-        std::FILE* f = (path && *path) ? std::fopen(path, "w") : nullptr;
-        if (f) {
-            // Line buffering keeps every event in the file even when the program is killed.
-            std::setvbuf(f, nullptr, _IOLBF, 0);
+        if (!path || !*path) {
+            return;
         }
-        return f;
-    }();
+        m_path = path;
+        // Without waiting: opening a FIFO that nothing reads would otherwise block until
+        // something does, and writing to a full pipe until its reader takes some.
+        m_fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (m_fd < 0) {
+            stop("cannot open", errno == ENXIO ? "nothing reads that pipe" : std::strerror(errno));
+            return;
+        }
+        struct stat status {};
+        m_pipe = ::fstat(m_fd, &status) == 0 && S_ISFIFO(status.st_mode);
+    }
+
+    // At the end of the run, what a slow reader has not taken yet is given one more chance.
+    ~TraceFile() {
+        if (m_fd < 0) {
+            return;
+        }
+        m_ending = true;
+        flush();
+        if (m_fd >= 0 && !m_heldBack.empty()) {
+            stop("cannot finish", "its reader did not take the last lines");
+        }
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+
+    TraceFile(const TraceFile&) = delete;
+    TraceFile& operator=(const TraceFile&) = delete;
+
+    bool open() const { return m_fd >= 0; }
+
+    void write(const std::string& line) {
+        if (m_fd < 0) {
+            return;
+        }
+        m_heldBack += line;
+        flush();
+        if (m_fd >= 0 && m_heldBack.size() > kMostHeldBack) {
+            stop("cannot write", "its reader does not keep up");
+        }
+    }
+
+private:
+    // Writes what it can now; a full pipe keeps the rest for the next line.
+    void flush() {
+        while (m_fd >= 0 && !m_heldBack.empty()) {
+            const ssize_t written = writeOnce();
+            if (written > 0) {
+                m_heldBack.erase(0, static_cast<std::size_t>(written));
+            } else if (written < 0 && errno == EINTR) {
+                continue;
+            } else if (written < 0 && errno == EAGAIN) {
+                return;
+            } else {
+                stop("cannot write", errno == EPIPE ? "its reader has gone" : std::strerror(errno));
+            }
+        }
+    }
+
+    // A write to a pipe whose reader has gone raises SIGPIPE, which would end the program. The
+    // signal is held off for the write and, when the write raised it, taken back, so that only
+    // the error remains.
+    ssize_t writeOnce() {
+        if (!m_pipe) {
+            return ::write(m_fd, m_heldBack.data(), m_heldBack.size());
+        }
+        sigset_t brokenPipe;
+        sigset_t before;
+        sigemptyset(&brokenPipe);
+        sigaddset(&brokenPipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &brokenPipe, &before);
+        const ssize_t written = ::write(m_fd, m_heldBack.data(), m_heldBack.size());
+        const int error = errno;
+        if (written < 0 && error == EPIPE) {
+            const timespec now{};
+            sigtimedwait(&brokenPipe, nullptr, &now);
+        }
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        errno = error;
+        return written;
+    }
+
+    // Says once what went wrong and why, and ends the trace; the program goes on without it.
+    void stop(const char* what, const char* why) {
+        std::fprintf(stderr, "%s: %s the trace '%s': %s%s\n", program_invocation_short_name, what,
+                     m_path.c_str(), why, m_ending ? "" : "; going on without it");
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+        m_fd = -1;
+        m_heldBack.clear();
+    }
+
+    std::string m_path;
+    int m_fd = -1;
+    bool m_pipe = false;
+    bool m_ending = false;  // the run is over
+    std::string m_heldBack; // written lines a pipe has not taken yet
+};
+
+TraceFile& traceFile() {
+    static TraceFile file;
     return file;
 }
 
@@ -31,19 +142,21 @@ long long microsecondsNow() {
 } // namespace
 
 void AfxTrace(const char* event, const char* detail) {
-    std::FILE* f = traceFile();
-    if (!f) {
+    TraceFile& file = traceFile();
+    if (!file.open()) {
         return;
     }
+    std::string line = std::to_string(microsecondsNow()) + ' ' + event;
     if (detail) {
-        std::fprintf(f, "%lld %s %s\n", microsecondsNow(), event, detail);
-    } else {
-        std::fprintf(f, "%lld %s\n", microsecondsNow(), event);
+        line += ' ';
+        line += detail;
     }
+    line += '\n';
+    file.write(line);
 }
 
 void AfxTrace(const char* event, long value) {
-    if (!traceFile()) {
+    if (!traceFile().open()) {
         return;
     }
     AfxTrace(event, std::to_string(value).c_str());
