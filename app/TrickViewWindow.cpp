@@ -1,4 +1,5 @@
-// The window side of the view: its trick for life, its window class and its message map.
+// The window side of the view: its trick for life, its window class, its message map and its
+// keyboard.
 #include "TrickView.h"
 
 // The view is constructed with the frame, before any window exists, and sets up the run's one
@@ -26,4 +27,13 @@ BOOL CTrickView::PreCreateWindow(CREATESTRUCT& cs) {
         AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadCursor(0, IDC_ARROW),
                             static_cast<HBRUSH>(COLOR_WINDOW + 1), 0);
     return TRUE;
+}
+
+// A space moves the performance on one screen. Only a change of screen asks for a repaint, and
+// then of the whole view with its background; every character still gets the window system's
+// usual treatment.
+void CTrickView::OnChar(UINT nChar, UINT, UINT) {
+    if (m_trick.PressKey(nChar))
+        InvalidateRect(nullptr, TRUE);
+    Default();
 }

@@ -1,5 +1,7 @@
-// The program's entry: the framework's entry point with the program's name, version and summary.
+// The program's entry: its one application object, and the framework's entry point with the
+// program's name, version and summary.
 #include "Framework.h"
+#include "TrickApp.h"
 #include "VersionInfo.h"
 
 #include <string>
@@ -28,6 +30,10 @@ std::string DottedVersion(const VersionInfo& info) {
     return text;
 }
 } // namespace
+
+// The one application object is constructed before the entry point runs. It belongs to the
+// program alone, so that tests can make their own.
+CTrickApp theApp;
 
 int main(int argc, char** argv) {
     const VersionInfo& info = ZenkaroVersionInfo();

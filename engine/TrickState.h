@@ -2,7 +2,8 @@
 //
 // Nothing here knows of windows: the view owns one TrickState, turns key presses into PressKey,
 // paints what the fields say, and reports the two things its painting finishes through
-// MarkArrivalShown and TakeOffAnnounced.
+// MarkArrivalShown and TakeOffAnnounced. The set-up and the step advance choose each carriage to
+// take off through RemovalChoice.h.
 #pragma once
 
 #include "CString.h"
@@ -13,9 +14,6 @@
 // Cells are numbered 0 to 8 row by row; -1 names no cell.
 inline constexpr int kNoCell = -1;
 inline constexpr int kCellCount = 9;
-// Results of the pickers when no carriage of their parity qualifies.
-inline constexpr int kNoOddCar = 9;
-inline constexpr int kNoEvenCar = 10;
 inline constexpr unsigned kSpaceChar = 32;
 // Screens: 0 title, 1 move rules, 2 choice, 3 reveal, 4 to 99 steps, 100 and more game over.
 inline constexpr int kFirstStepScreen = 4;
@@ -35,25 +33,16 @@ struct TrickState {
     std::array<CString, kCellCount> m_strCarNames;
     std::int32_t m_nScreen = 0;
 
-    // True when the carriages on the board form one orthogonally connected group.
-    bool IsBoardConnected() const;
-    // Depth-first fill from a cell over marks: 3 no carriage, 0 not yet reached, 1 reached.
-    static void FloodMark(int cell, std::array<std::int32_t, kCellCount>& marks);
-
-    // Choose a removable carriage of the given parity, leaving its flag cleared on success.
-    int PickOddCar();
-    int PickEvenCar();
-
     // Seeds the generator from the clock and prepares the whole performance.
     void SetUpTrick();
     // Seeds the generator with the given value instead of the clock; otherwise as SetUpTrick.
     void SetUpTrickFromSeed(unsigned seed);
 
-    // Moves the trick one step on; called by PressKey on a step screen before arrival.
-    void AdvanceStep();
-
     // Handles one typed character. True when the view must be repainted with erasing.
     bool PressKey(unsigned nChar);
+
+    // Moves the trick one step on; called by PressKey on a step screen before arrival.
+    void AdvanceStep();
 
     // The painting's two writes: the arrival screen has been shown, and the announced carriage
     // has been dissolved on a removal screen.

@@ -1,20 +1,5 @@
-// Run-time class information and command targets that look handlers up in their message maps.
-#include "MessageMap.h"
-
-const CRuntimeClass CObject::classCObject = {"CObject", nullptr};
-
-const CRuntimeClass* CObject::GetRuntimeClass() const {
-    return &classCObject;
-}
-
-bool CObject::IsKindOf(const CRuntimeClass* pClass) const {
-    for (const CRuntimeClass* c = GetRuntimeClass(); c; c = c->m_pBaseClass) {
-        if (c == pClass) {
-            return true;
-        }
-    }
-    return false;
-}
+// Command targets that look handlers up in their message maps and their base classes' maps.
+#include "CmdTarget.h"
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
     static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, nullptr}};

@@ -9,7 +9,9 @@
 #include <memory>
 
 class CWnd;
-struct AfxDcImpl;
+// The window system's side of a context: its surface, its clip and its copies of the selected
+// objects.
+class AfxDcImpl;
 
 class CDC {
 public:
@@ -49,29 +51,36 @@ public:
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                 DWORD dwRop);
 
-    AfxDcImpl* GetImpl() const { return m_pImpl.get(); }
-
 protected:
     std::unique_ptr<AfxDcImpl> m_pImpl;
+
+private:
+    // What a fresh context has selected: a 1-px black pen, a white brush, the default font and,
+    // for a memory context, a 1 × 1 bitmap.
+    CPen m_defaultPen;
+    CBrush m_defaultBrush;
+    CFont m_defaultFont;
+    CBitmap m_defaultBitmap;
+    CPen* m_pPen = &m_defaultPen;
+    CBrush* m_pBrush = &m_defaultBrush;
+    CFont* m_pFont = &m_defaultFont;
+    CBitmap* m_pBitmap = &m_defaultBitmap;
 };
 
 // Opens a repaint: has the window erase its invalid region (WM_ERASEBKGND) when the
 // invalidation asked for it, clips drawing to that region, and marks the window painted on close.
+// Inside a paint, what is drawn reaches the screen at every pause of an animation and when the
+// paint ends.
 class CPaintDC : public CDC {
 public:
     explicit CPaintDC(CWnd* pWnd);
     ~CPaintDC() override;
-
-private:
-    CWnd* m_pWnd;
 };
 
-// A context on a window's whole client area, not confined to any invalid region.
+// A context on a window's whole client area, not confined to any invalid region. Closed outside
+// any paint, it shows its drawing at once.
 class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* pWnd);
     ~CClientDC() override;
-
-private:
-    CWnd* m_pWnd;
 };

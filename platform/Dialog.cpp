@@ -2,11 +2,7 @@
 #include "Dialog.h"
 
 #include "WinApp.h"
-#include "qt/DialogWidget.h"
-#include "qt/MessageQueue.h"
-#include "qt/ModalHook.h"
-#include "qt/ResourceLookup.h"
-#include "qt/WindowImpl.h"
+#include "qt/PlatformWindow.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_COMMAND(IDOK, OnOK)
@@ -19,7 +15,8 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 CDialog::~CDialog() = default;
 
 INT_PTR CDialog::DoModal() {
-    const AfxDialogResource* dialogTemplate = AfxFindDialog(m_nIDTemplate);
+    const AfxResourceTable& resources = AfxGetResources();
+    const AfxDialogResource* dialogTemplate = AfxFindResource(resources.dialogs, m_nIDTemplate);
     CWinApp* app = AfxGetApp();
     CWnd* owner = m_pParentWnd ? m_pParentWnd : (app ? app->m_pMainWnd : nullptr);
     if (!dialogTemplate || HasWindow()) {
@@ -27,37 +24,34 @@ INT_PTR CDialog::DoModal() {
     }
     // The owner may be destroyed while the dialog runs; its object must outlive this call.
     AfxHandlerScope running;
-    QWidget* ownerWidget =
-        owner && owner->HasWindow() ? owner->GetImpl()->widget->window() : nullptr;
-    m_pImpl->parent = owner;
-    m_pImpl->style = dialogTemplate->style;
-    m_pImpl->exStyle = dialogTemplate->exStyle;
-    m_pImpl->text = QString::fromUtf8(dialogTemplate->caption);
-    m_pImpl->modalEnded = false;
-    m_pImpl->modalResult = -1;
-    auto* widget = new AfxDialogWidget(this, *dialogTemplate, ownerWidget);
-    AfxAttachWidget(this, AfxWindowKind::Dialog, widget);
+    m_bModalEnded = false;
+    m_nModalResult = -1;
+    AfxDialogWindowSpec spec;
+    spec.dialogTemplate = dialogTemplate;
+    spec.icons = resources.icons;
+    spec.owner = owner ? owner->GetPlatformWindow().get() : nullptr;
+    AttachPlatformWindow(AfxCreateDialogWindow(spec), owner, 0, dialogTemplate->style,
+                         dialogTemplate->exStyle, dialogTemplate->caption);
     CDataExchange exchange;
     DoDataExchange(&exchange);
     const bool ownerWasEnabled = owner && owner->IsWindowEnabled();
     if (ownerWasEnabled) {
         owner->EnableWindow(FALSE);
     }
-    widget->show();
-    widget->activateWindow();
+    ShowWindow(SW_SHOW);
     AfxArmModalHook();
-    while (HasWindow() && !m_pImpl->modalEnded) {
-        if (!AfxRunOnce() && HasWindow() && !m_pImpl->modalEnded) {
+    while (HasWindow() && !m_bModalEnded) {
+        if (!AfxRunOnce() && HasWindow() && !m_bModalEnded) {
             AfxWaitForEvents();
         }
     }
     // The owner may have been destroyed meanwhile, taking this dialog with it.
     if (ownerWasEnabled && owner->HasWindow()) {
         owner->EnableWindow(TRUE);
-        owner->GetImpl()->widget->activateWindow();
+        owner->GetPlatformWindow()->activate();
     }
     DestroyWindow();
-    return m_pImpl->modalResult;
+    return m_nModalResult;
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
@@ -73,9 +67,7 @@ void CDialog::OnCancel() {
 }
 
 void CDialog::EndDialog(int nResult) {
-    m_pImpl->modalEnded = true;
-    m_pImpl->modalResult = nResult;
-    if (HasWindow()) {
-        m_pImpl->widget->hide();
-    }
+    m_bModalEnded = true;
+    m_nModalResult = nResult;
+    ShowWindow(SW_HIDE);
 }

@@ -23,4 +23,8 @@ public:
 protected:
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
+
+private:
+    bool m_bModalEnded = false; // set by EndDialog
+    int m_nModalResult = -1;
 };

@@ -1,20 +1,19 @@
-// The frame window: built from its resources, laid out around its one pane.
+// The frame window: built from its resources, laid out around its one pane, and the system's
+// sizes of its border, caption and menu bar.
 #include "FrameWnd.h"
 
-#include "System.h"
 #include "WinApp.h"
-#include "qt/FrameWidget.h"
-#include "qt/ResourceLookup.h"
-#include "qt/SystemState.h"
-#include "qt/WindowImpl.h"
+#include "qt/PlatformWindow.h"
 
 #include <climits>
+#include <string>
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CObject)
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
 ON_WM_CREATE()
 ON_WM_SETFOCUS()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -24,43 +23,32 @@ constexpr int kUseDefault = INT_MIN;
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
 
-Qt::WindowFlags flagsFor(DWORD style) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if ((style & WS_CAPTION) == WS_CAPTION) {
-        flags |= Qt::WindowTitleHint;
-    }
-    if (style & WS_SYSMENU) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    }
-    if (style & WS_MINIMIZEBOX) {
-        flags |= Qt::WindowMinimizeButtonHint;
-    }
-    if (style & WS_MAXIMIZEBOX) {
-        flags |= Qt::WindowMaximizeButtonHint;
-    }
-    if (!(style & WS_THICKFRAME)) {
-        flags |= Qt::MSWindowsFixedSizeDialogHint;
-    }
-    return flags;
-}
+// The view's sunken client edge is two pixels on each side; the window manager draws the
+// caption outside our top-level widget, so it takes no room in it.
+constexpr int kFrameWidth = 2;
+constexpr int kCaptionHeight = 0;
 
 // The frame title is the string's text up to its first newline.
-QString titleOf(UINT id) {
-    const QString text = QString::fromUtf8(AfxLoadString(id));
-    return text.section(QLatin1Char('\n'), 0, 0);
-}
-
-// The child that fills the client area, or nullptr.
-CWnd* paneOf(const CWnd* frame) {
-    for (CWnd* child : AfxLiveWindows()) {
-        if (child->GetImpl()->parent == frame && child->GetDlgCtrlID() == AFX_IDW_PANE_FIRST) {
-            return child;
-        }
-    }
-    return nullptr;
+std::string titleOf(UINT id) {
+    const std::string text = AfxLoadString(id);
+    return text.substr(0, text.find('\n'));
 }
 
 } // namespace
+
+int GetSystemMetrics(int nIndex) {
+    switch (nIndex) {
+    case SM_CXFRAME:
+    case SM_CYFRAME:
+        return kFrameWidth;
+    case SM_CYCAPTION:
+        return kCaptionHeight;
+    case SM_CYMENU:
+        return AfxMenuBarHeight();
+    default:
+        return 0;
+    }
+}
 
 CFrameWnd::CFrameWnd() = default;
 
@@ -79,45 +67,31 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (HasWindow()) {
         return FALSE;
     }
-    const QString title = titleOf(nIDResource);
-    const QByteArray titleBytes = title.toUtf8();
+    const std::string title = titleOf(nIDResource);
     CREATESTRUCT cs;
     cs.hMenu = nIDResource;
     cs.hwndParent = pParentWnd;
     cs.x = cs.y = kUseDefault;
     cs.cx = cs.cy = kUseDefault;
     cs.style = static_cast<LONG>(dwDefaultStyle);
-    cs.lpszName = titleBytes.constData();
+    cs.lpszName = title.c_str();
     if (!PreCreateWindow(cs)) {
         return FALSE;
     }
-    const DWORD style = static_cast<DWORD>(cs.style);
-    m_pImpl->style = style;
-    m_pImpl->exStyle = cs.dwExStyle;
-    m_pImpl->parent = pParentWnd;
-    m_pImpl->text = QString::fromUtf8(cs.lpszName ? cs.lpszName : "");
-    auto* widget = new AfxFrameWidget(this, flagsFor(style));
-    const QSize size(cs.cx == kUseDefault ? kDefaultWidth : cs.cx,
-                     cs.cy == kUseDefault ? kDefaultHeight : cs.cy);
-    if (style & WS_THICKFRAME) {
-        widget->resize(size);
-    } else {
-        widget->setFixedSize(size);
-    }
-    if (cs.x != kUseDefault && cs.y != kUseDefault) {
-        widget->move(cs.x, cs.y);
-    }
-    widget->setWindowTitle(m_pImpl->text);
-    if (const QIcon icon = AfxLoadIconGroup(nIDResource); !icon.isNull()) {
-        widget->setWindowIcon(icon);
-    }
-    AfxAttachWidget(this, AfxWindowKind::Frame, widget);
-    if (const AfxMenuResource* menu = AfxFindMenu(cs.hMenu)) {
-        m_pImpl->menuHeight = AfxMenuBarHeight();
-        widget->buildMenuBar(*menu, m_pImpl->menuHeight);
-    }
-    widget->watchExposure();
-    if (!AfxSendCreate(this, cs)) {
+    const AfxResourceTable& resources = AfxGetResources();
+    AfxFrameWindowSpec spec;
+    spec.style = static_cast<DWORD>(cs.style);
+    spec.cx = cs.cx == kUseDefault ? kDefaultWidth : cs.cx;
+    spec.cy = cs.cy == kUseDefault ? kDefaultHeight : cs.cy;
+    spec.placed = cs.x != kUseDefault && cs.y != kUseDefault;
+    spec.x = cs.x;
+    spec.y = cs.y;
+    spec.title = cs.lpszName ? cs.lpszName : "";
+    spec.icon = AfxFindResource(resources.icons, nIDResource);
+    spec.menu = AfxFindResource(resources.menus, cs.hMenu);
+    AttachPlatformWindow(AfxCreateFrameWindow(spec), pParentWnd, 0, spec.style, cs.dwExStyle,
+                         spec.title);
+    if (!SendCreate(cs)) {
         return FALSE;
     }
     RecalcLayout();
@@ -136,8 +110,10 @@ void CFrameWnd::RecalcLayout() {
     if (!HasWindow()) {
         return;
     }
-    if (CWnd* pane = paneOf(this)) {
-        AfxPlaceChild(pane, QRect(QPoint(0, 0), m_pImpl->clientSize()));
+    if (CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST)) {
+        CRect client;
+        GetClientRect(&client);
+        pane->MoveWindow(&client);
     }
 }
 
@@ -150,7 +126,11 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT) {
 }
 
 void CFrameWnd::OnSetFocus(CWnd*) {
-    if (CWnd* pane = paneOf(this)) {
+    if (CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST)) {
         pane->SetFocus();
     }
+}
+
+void CFrameWnd::OnSize(UINT, int, int) {
+    RecalcLayout();
 }

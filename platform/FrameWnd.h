@@ -3,6 +3,9 @@
 
 #include "Wnd.h"
 
+// The frame's border, caption and menu-bar sizes in pixels, as this layer draws them.
+int GetSystemMetrics(int nIndex);
+
 class CFrameWnd : public CWnd {
     DECLARE_DYNAMIC(CFrameWnd)
 
@@ -25,6 +28,7 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSetFocus(CWnd* pOldWnd);
+    void OnSize(UINT nType, int cx, int cy);
 
     DECLARE_MESSAGE_MAP()
 };

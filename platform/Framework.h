@@ -10,6 +10,5 @@
 #include "Gdi.h"
 #include "Rect.h"
 #include "Resources.h"
-#include "System.h"
 #include "WinApp.h"
 #include "Wnd.h"

@@ -1,9 +1,8 @@
 // Drawing objects: each holds a description that a context copies when it is selected.
 #include "Gdi.h"
 
-#include "qt/Fonts.h"
+#include "WinApp.h"
 #include "qt/GdiImpl.h"
-#include "qt/ResourceLookup.h"
 
 CGdiObject::CGdiObject() : m_pImpl(std::make_unique<AfxGdiImpl>()) {}
 
@@ -22,9 +21,7 @@ bool CGdiObject::IsCreated() const {
 }
 
 BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC*) {
-    m_pImpl->kind = AfxGdiImpl::Kind::Font;
-    m_pImpl->font = AfxMakeFont(QString::fromUtf8(lpszFaceName ? lpszFaceName : ""),
-                                AfxPointsToPixels(nPointSize));
+    m_pImpl->makeFont(lpszFaceName, nPointSize);
     return TRUE;
 }
 
@@ -52,11 +49,6 @@ BOOL CBrush::CreateSolidBrush(COLORREF crColor) {
 }
 
 BOOL CBitmap::LoadBitmap(UINT nIDResource) {
-    QImage image = AfxLoadBitmapImage(nIDResource);
-    if (image.isNull()) {
-        return FALSE;
-    }
-    m_pImpl->kind = AfxGdiImpl::Kind::Bitmap;
-    m_pImpl->image = image;
-    return TRUE;
+    return m_pImpl->loadBitmap(AfxFindResource(AfxGetResources().bitmaps, nIDResource)) ? TRUE
+                                                                                        : FALSE;
 }

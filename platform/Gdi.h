@@ -19,6 +19,7 @@ public:
     // Releases the object; a context it is still selected into keeps its own copy.
     BOOL DeleteObject();
     bool IsCreated() const;
+    // The window system's description of the object; for the layer and its test hooks.
     AfxGdiImpl* GetImpl() const { return m_pImpl.get(); }
 
 protected:

@@ -53,6 +53,17 @@ struct AfxBinaryResource {
     std::span<const unsigned char> bytes;
 };
 
+// The resource of this id in one of a table's lists, or nullptr.
+template <typename Resource>
+const Resource* AfxFindResource(std::span<const Resource> resources, UINT id) {
+    for (const Resource& r : resources) {
+        if (r.id == id) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
 struct AfxResourceTable {
     std::span<const AfxMenuResource> menus;
     std::span<const AfxDialogResource> dialogs;

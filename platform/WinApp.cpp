@@ -1,18 +1,50 @@
-// The application object and its message loop.
+// The application object with its resources, the message loop that delivers the window system's
+// events and repaints, the pauses of animations, and the entry point.
 #include "WinApp.h"
 
-#include "qt/MessageQueue.h"
+#include "qt/EventQueue.h"
+#include "qt/PlatformWindow.h"
+#include "qt/StartUp.h"
+#include "qt/Trace.h"
+
+#include <cstdio>
+#include <string>
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 ON_COMMAND(ID_APP_EXIT, OnAppExit)
 END_MESSAGE_MAP()
 
 namespace {
+
 CWinApp* theApp = nullptr;
+
+AfxMessage messageOf(const AfxWindowEvent& event) {
+    AfxMessage msg;
+    msg.message = event.message;
+    msg.nID = event.nID;
+    msg.nChar = event.nChar;
+    msg.nRepCnt = event.nRepCnt;
+    msg.nFlags = event.nFlags;
+    msg.cx = event.cx;
+    msg.cy = event.cy;
+    return msg;
+}
+
 } // namespace
 
 CWinApp* AfxGetApp() {
     return theApp;
+}
+
+const AfxResourceTable& AfxGetResources() {
+    static const AfxResourceTable none;
+    const AfxResourceTable* table = theApp ? theApp->GetResourceTable() : nullptr;
+    return table ? *table : none;
+}
+
+LPCTSTR AfxLoadString(UINT nID) {
+    const AfxStringResource* s = AfxFindResource(AfxGetResources().strings, nID);
+    return s ? s->text : "";
 }
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pszAppName(lpszAppName) {
@@ -58,4 +90,74 @@ void CWinApp::OnAppExit() {
         close.message = WM_CLOSE;
         m_pMainWnd->SendMessage(close);
     }
+}
+
+bool AfxRunOnce() {
+    AfxPumpWindowSystem();
+    AfxPlatformWindow* target = nullptr;
+    AfxWindowEvent event;
+    if (AfxTakeWindowEvent(target, event)) {
+        if (CWnd* wnd = CWnd::FromPlatformWindow(target)) {
+            AfxDeliver(wnd, messageOf(event));
+        }
+        return true;
+    }
+    if (CWnd* wnd = CWnd::FromPlatformWindow(AfxWindowToPaint())) {
+        AfxMessage paint;
+        paint.message = WM_PAINT;
+        AfxDeliver(wnd, paint);
+        return true;
+    }
+    return false;
+}
+
+void AfxWaitForEvents() {
+    AfxWaitForWindowSystem();
+}
+
+void Sleep(DWORD dwMilliseconds) {
+    AfxTrace("sleep-begin", static_cast<long>(dwMilliseconds));
+    AfxPresentAll();
+    AfxPauseThread(dwMilliseconds);
+    AfxTrace("sleep-end");
+}
+
+int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
+    // Messages begin with the command's name, as other commands' do.
+    const std::string command = AfxCommandName(argc, argv, info.name);
+    if (const std::optional<int> status =
+            AfxHandleCommandLine(argc, argv, info.name, info.version, info.summary)) {
+        return *status;
+    }
+    if (const std::string problem = AfxCheckDisplay(); !problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", command.c_str(), problem.c_str());
+        return 1;
+    }
+    AfxWindowSystem windowSystem(argc, argv);
+    CWinApp* app = AfxGetApp();
+    if (!app) {
+        std::fprintf(stderr, "%s: there is no application object\n", command.c_str());
+        return 1;
+    }
+    if (!app->m_pszAppName) {
+        app->m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE);
+    }
+    windowSystem.setApplicationName(app->m_pszAppName);
+    BOOL started = FALSE;
+    {
+        // A frame whose creation failed is deleted only after InitInstance is done with it.
+        AfxHandlerScope initialising;
+        started = app->InitInstance();
+    }
+    // An application that refuses to start has said why itself; one line is enough.
+    if (!started) {
+        app->ExitInstance();
+        return 1;
+    }
+    if (!app->m_pMainWnd) {
+        std::fprintf(stderr, "%s: the main window could not be created\n", command.c_str());
+        app->ExitInstance();
+        return 1;
+    }
+    return app->Run();
 }

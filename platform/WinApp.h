@@ -1,4 +1,4 @@
-// The application object, the entry point and the message loop.
+// The application object with its resources, the entry point, the message loop and its pauses.
 #pragma once
 
 #include "Resources.h"
@@ -42,6 +42,22 @@ private:
 };
 
 CWinApp* AfxGetApp();
+
+// The application's resources; an empty table when it has set none.
+const AfxResourceTable& AfxGetResources();
+// Looks up a string resource of the application; "" when there is none.
+LPCTSTR AfxLoadString(UINT nID);
+
+// Shows everything drawn so far, then suspends the thread for at least dwMilliseconds and at
+// least one frame of the screen's refresh, so that every pause of an animation is seen.
+void Sleep(DWORD dwMilliseconds);
+
+// One turn of the message loop: lets the window system deliver its input into the queue, then
+// delivers one queued message or, when none waits, one repaint. False when there was nothing to
+// do. For the loops of the layer and its test hooks.
+bool AfxRunOnce();
+// Blocks until the window system has something for us.
+void AfxWaitForEvents();
 
 // The program's entry point: reads the command line (--help, --version), makes sure a display
 // can be opened, then calls InitInstance and runs the message loop. Returns the exit status.

@@ -1,9 +1,9 @@
-// Windows: creation values, the window base class and what every window can do.
+// Windows: creation values, window classes, the window base class and what every window can do.
 #pragma once
 
 #include "AfxConstants.h"
 #include "CString.h"
-#include "MessageMap.h"
+#include "CmdTarget.h"
 #include "Rect.h"
 
 #include <memory>
@@ -29,8 +29,13 @@ struct CREATESTRUCT {
 };
 using LPCREATESTRUCT = CREATESTRUCT*;
 
-// The layer's own window state; it holds the window-system objects and never shows them here.
-struct AfxWindowImpl;
+// The window system's side of a window, which the layer keeps to itself.
+class AfxPlatformWindow;
+
+// The name of a window class with these attributes, registered on first use.
+LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = 0, HBRUSH hbrBackground = 0,
+                            HICON hIcon = 0);
+HCURSOR LoadCursor(HINSTANCE hInstance, std::uintptr_t lpCursorName);
 
 class CWnd : public CCmdTarget {
 public:
@@ -49,6 +54,8 @@ public:
     virtual void PostNcDestroy();
 
     BOOL ShowWindow(int nCmdShow);
+    // Moves the window to a rectangle of its parent's client area.
+    void MoveWindow(LPCRECT lpRect);
     void UpdateWindow();
     CWnd* SetFocus();
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
@@ -60,6 +67,8 @@ public:
     void SetWindowText(LPCTSTR lpszString);
     CString GetWindowText() const;
     CWnd* GetParent() const;
+    // The child window with this id, or nullptr.
+    CWnd* GetDlgItem(int nID) const;
     UINT GetDlgCtrlID() const;
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
@@ -77,12 +86,47 @@ public:
     // Delivers a message to this window's map chain, falling back to the default treatment.
     LRESULT SendMessage(const AfxMessage& msg);
 
-    // The layer's own state of this window; for the layer only.
-    AfxWindowImpl* GetImpl() const { return m_pImpl.get(); }
+    // The window system's side of this window, empty while it has none; for the layer and its
+    // test hooks.
+    const std::shared_ptr<AfxPlatformWindow>& GetPlatformWindow() const {
+        return m_pPlatformWindow;
+    }
+    // The live window whose window-system side this is, or nullptr.
+    static CWnd* FromPlatformWindow(const AfxPlatformWindow* pWindow);
 
     DECLARE_MESSAGE_MAP()
 
 protected:
-    std::unique_ptr<AfxWindowImpl> m_pImpl;
+    // Puts a new window-system side behind this window with what it was created with, and lists
+    // the window as live.
+    void AttachPlatformWindow(std::shared_ptr<AfxPlatformWindow> pWindow, CWnd* pParentWnd,
+                              UINT nID, DWORD dwStyle, DWORD dwExStyle, LPCTSTR lpszText);
+    // Sends WM_CREATE; when the handler refuses (-1) the window is destroyed and false returned.
+    bool SendCreate(CREATESTRUCT& cs);
+
+private:
+    // Takes the window off the live list and ends its window-system side, with the messages
+    // waiting for it.
+    void DetachPlatformWindow();
+
+    std::shared_ptr<AfxPlatformWindow> m_pPlatformWindow;
+    CWnd* m_pParent = nullptr; // the parent of a child, the owner of a dialog
+    UINT m_nID = 0;
+    DWORD m_dwStyle = 0;
+    DWORD m_dwExStyle = 0;
+    CString m_strText;
     const AfxMessage* m_pCurrentMessage = nullptr;
 };
+
+// While one is alive a handler is running: windows destroyed meanwhile get their PostNcDestroy
+// only when the outermost handler has returned, so no handler's object vanishes under it.
+class AfxHandlerScope {
+public:
+    AfxHandlerScope();
+    ~AfxHandlerScope();
+    AfxHandlerScope(const AfxHandlerScope&) = delete;
+    AfxHandlerScope& operator=(const AfxHandlerScope&) = delete;
+};
+
+// Hands a message to its window now, with the trace's take and done around it.
+void AfxDeliver(CWnd* target, const AfxMessage& msg);

@@ -1,8 +1,9 @@
 // The view that performs the trick: it owns the trick's state, paints its screens and takes its
 // keys.
 //
-// The drawing side lives in screens/, the window side (creation, window class, message map and
-// the keyboard) in app/.
+// The drawing primitives are in TrickViewPrimitives.cpp and the screens in TrickViewPainters.cpp,
+// both in screens/; the window side (creation, window class, message map and the keyboard) is in
+// app/TrickViewWindow.cpp.
 #pragma once
 
 #include "Framework.h"

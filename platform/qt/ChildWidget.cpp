@@ -1,9 +1,10 @@
-// Shows a child window's surface, draws its non-client edge and queues its keyboard input.
+// Child windows in Qt: made, their surface shown inside their edges, their keyboard input queued.
 #include "qt/ChildWidget.h"
 
+#include "AfxConstants.h"
+#include "qt/EventQueue.h"
 #include "qt/KeyInput.h"
-#include "qt/MessageQueue.h"
-#include "qt/WindowImpl.h"
+#include "qt/QtWindow.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -28,39 +29,55 @@ void drawRing(QPainter& painter, const QRect& outer, const QColor& topLeft,
 
 } // namespace
 
-AfxChildWidget::AfxChildWidget(CWnd* wnd, QWidget* parent) : QWidget(parent), m_wnd(wnd) {
+std::shared_ptr<AfxPlatformWindow> AfxCreateChildWindow(AfxPlatformWindow& parent,
+                                                        const AfxChildWindowSpec& spec) {
+    auto& parentWindow = static_cast<AfxQtWindow&>(parent);
+    auto window = std::make_shared<AfxQtWindow>(AfxWindowKind::Child, &parentWindow, spec.style,
+                                                spec.exStyle);
+    auto* widget = new AfxChildWidget(window.get(), parentWindow.widget());
+    if (spec.arrowCursor) {
+        widget->setCursor(Qt::ArrowCursor);
+    }
+    window->setWidget(widget);
+    window->place(spec.rect);
+    widget->setVisible(spec.style & WS_VISIBLE);
+    return window;
+}
+
+AfxChildWidget::AfxChildWidget(AfxQtWindow* window, QWidget* parent)
+    : QWidget(parent), m_window(window) {
     setFocusPolicy(Qt::StrongFocus);
     // Every pixel comes from the surface, so Qt need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void AfxChildWidget::paintEvent(QPaintEvent*) {
-    const AfxWindowImpl& impl = *m_wnd->GetImpl();
     QPainter painter(this);
     QRect ring = rect();
-    if (impl.style & WS_BORDER) {
+    if (m_window->style() & WS_BORDER) {
         drawRing(painter, ring, Qt::black, Qt::black);
         ring.adjust(1, 1, -1, -1);
     }
-    if (impl.exStyle & WS_EX_CLIENTEDGE) {
+    if (m_window->exStyle() & WS_EX_CLIENTEDGE) {
         drawRing(painter, ring, kShadow, kHighlight);
         ring.adjust(1, 1, -1, -1);
         drawRing(painter, ring, kDarkShadow, kLight);
     }
     // Logical pixels: at a device pixel ratio above 1 Qt scales the image without smoothing.
-    painter.drawImage(QRect(impl.clientOrigin(), impl.surface.size()), impl.surface);
+    painter.drawImage(QRect(m_window->clientOrigin(), m_window->surface().size()),
+                      m_window->surface());
 }
 
 void AfxChildWidget::keyPressEvent(QKeyEvent* event) {
-    if (!AfxQueueTypedText(m_wnd, event)) {
+    if (!AfxQueueTypedText(m_window, event)) {
         event->ignore();
     }
 }
 
 void AfxChildWidget::focusInEvent(QFocusEvent*) {
-    AfxMessage msg;
-    msg.message = WM_SETFOCUS;
-    AfxPostMessage(m_wnd, msg);
+    AfxWindowEvent focus;
+    focus.message = WM_SETFOCUS;
+    AfxPostWindowEvent(m_window, focus);
 }
 
 bool AfxChildWidget::focusNextPrevChild(bool) {

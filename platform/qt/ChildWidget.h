@@ -3,11 +3,11 @@
 
 #include <QWidget>
 
-class CWnd;
+class AfxQtWindow;
 
 class AfxChildWidget : public QWidget {
 public:
-    AfxChildWidget(CWnd* wnd, QWidget* parent);
+    AfxChildWidget(AfxQtWindow* window, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -17,5 +17,5 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    CWnd* m_wnd;
+    AfxQtWindow* m_window;
 };

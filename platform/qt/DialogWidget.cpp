@@ -1,11 +1,15 @@
-// Builds the dialog's controls from the template: statics as labels, buttons as push buttons.
+// Modal dialogs in Qt: the template's controls as labels and push buttons, their commands
+// queued to the dialog, and the test hook that runs inside the next modal loop.
 #include "qt/DialogWidget.h"
 
+#include "AfxConstants.h"
 #include "qt/DialogUnits.h"
+#include "qt/EventQueue.h"
 #include "qt/Fonts.h"
-#include "qt/MessageQueue.h"
-#include "qt/ResourceLookup.h"
+#include "qt/QtWindow.h"
+#include "qt/ResourceImages.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QWindow>
@@ -34,11 +38,13 @@ QString staticText(const AfxDialogItem& item) {
     return shown;
 }
 
-QWidget* makeStatic(const AfxDialogItem& item, QWidget* parent) {
+QWidget* makeStatic(const AfxDialogItem& item, std::span<const AfxBinaryResource> icons,
+                    QWidget* parent) {
     auto* label = new QLabel(parent);
     const DWORD kind = item.style & kStaticKindMask;
     if (kind == SS_ICON) {
-        label->setPixmap(AfxLoadIconGroup(item.iconId).pixmap(kIconSize, kIconSize));
+        const QIcon icon = AfxDecodeIconGroup(AfxFindResource(icons, item.iconId));
+        label->setPixmap(icon.pixmap(kIconSize, kIconSize));
         return label;
     }
     label->setTextFormat(Qt::PlainText);
@@ -56,11 +62,33 @@ QWidget* makeStatic(const AfxDialogItem& item, QWidget* parent) {
 
 } // namespace
 
-AfxDialogWidget::AfxDialogWidget(CWnd* wnd, const AfxDialogResource& t, QWidget* owner)
+std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowSpec& spec) {
+    const AfxDialogResource& t = *spec.dialogTemplate;
+    auto window = std::make_shared<AfxQtWindow>(AfxWindowKind::Dialog, nullptr, t.style, t.exStyle);
+    auto* owner = static_cast<AfxQtWindow*>(spec.owner);
+    QWidget* ownerWidget = owner && owner->widget() ? owner->widget()->window() : nullptr;
+    window->setWidget(new AfxDialogWidget(window.get(), t, spec.icons, ownerWidget));
+    return window;
+}
+
+std::function<void()>& AfxModalHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void AfxArmModalHook() {
+    std::function<void()> hook = std::exchange(AfxModalHook(), nullptr);
+    if (hook) {
+        QMetaObject::invokeMethod(qApp, hook, Qt::QueuedConnection);
+    }
+}
+
+AfxDialogWidget::AfxDialogWidget(AfxQtWindow* window, const AfxDialogResource& t,
+                                 std::span<const AfxBinaryResource> icons, QWidget* owner)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      m_wnd(wnd) {
+      m_window(window) {
     if (t.style & DS_SETFONT) {
         setFont(AfxMakeFont(QString::fromUtf8(t.faceName), AfxPointsToPixels(t.pointSize * 10)));
     }
@@ -77,7 +105,7 @@ AfxDialogWidget::AfxDialogWidget(CWnd* wnd, const AfxDialogResource& t, QWidget*
             connect(button, &QPushButton::clicked, this, [this, id] { postCommand(id); });
             control = button;
         } else {
-            control = makeStatic(item, this);
+            control = makeStatic(item, icons, this);
         }
         control->setGeometry(units.toPixels(item.x, item.y, item.cx, item.cy));
         control->setVisible(item.style & WS_VISIBLE);
@@ -105,8 +133,8 @@ void AfxDialogWidget::reject() {
 }
 
 void AfxDialogWidget::postCommand(int id) {
-    AfxMessage msg;
-    msg.message = WM_COMMAND;
-    msg.nID = static_cast<UINT>(id);
-    AfxPostMessage(m_wnd, msg);
+    AfxWindowEvent command;
+    command.message = WM_COMMAND;
+    command.nID = static_cast<UINT>(id);
+    AfxPostWindowEvent(m_window, command);
 }

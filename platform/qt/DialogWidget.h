@@ -5,12 +5,13 @@
 
 #include <QDialog>
 
-class CWnd;
+class AfxQtWindow;
 
 class AfxDialogWidget : public QDialog {
 public:
     // Builds the dialog and its controls; a template at (0, 0) is centred over the owner.
-    AfxDialogWidget(CWnd* wnd, const AfxDialogResource& dialogTemplate, QWidget* owner);
+    AfxDialogWidget(AfxQtWindow* window, const AfxDialogResource& dialogTemplate,
+                    std::span<const AfxBinaryResource> icons, QWidget* owner);
 
     // Enter and Escape, and the close button, become commands that the dialog's map handles.
     void accept() override;
@@ -18,5 +19,5 @@ public:
 
 private:
     void postCommand(int id);
-    CWnd* m_wnd;
+    AfxQtWindow* m_window;
 };

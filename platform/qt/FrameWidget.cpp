@@ -1,34 +1,57 @@
-// Frame widget events become the frame's messages; the menu template becomes a Qt menu bar.
+// Frame windows in Qt: made from their styles and resources, their widget's events queued as the
+// frame's messages, the menu template turned into a Qt menu bar.
 #include "qt/FrameWidget.h"
 
-#include "FrameWnd.h"
+#include "AfxConstants.h"
+#include "qt/EventQueue.h"
 #include "qt/KeyInput.h"
-#include "qt/MessageQueue.h"
-#include "qt/WindowImpl.h"
+#include "qt/QtWindow.h"
+#include "qt/ResourceImages.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QWindow>
 
 namespace {
 
-void postCommand(CWnd* wnd, UINT id) {
-    AfxMessage msg;
-    msg.message = WM_COMMAND;
-    msg.nID = id;
-    AfxPostMessage(wnd, msg);
+Qt::WindowFlags flagsFor(DWORD style) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if ((style & WS_CAPTION) == WS_CAPTION) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if (style & WS_SYSMENU) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (style & WS_MINIMIZEBOX) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (style & WS_MAXIMIZEBOX) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (!(style & WS_THICKFRAME)) {
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    }
+    return flags;
+}
+
+void post(AfxQtWindow* window, UINT message, UINT id = 0) {
+    AfxWindowEvent event;
+    event.message = message;
+    event.nID = id;
+    AfxPostWindowEvent(window, event);
 }
 
 // Adds the entries from index i on to a menu bar or a menu, up to the one marked MF_END, and
 // returns the index after it. A popup's own entries follow it.
 template <typename Menu>
 std::size_t addEntries(Menu* menu, std::span<const AfxMenuEntry> entries, std::size_t i,
-                       CWnd* wnd) {
+                       AfxQtWindow* window) {
     while (i < entries.size()) {
         const AfxMenuEntry& entry = entries[i++];
         const QString text = QString::fromUtf8(entry.text);
         if (entry.flags & MF_POPUP) {
-            i = addEntries(menu->addMenu(text), entries, i, wnd);
+            i = addEntries(menu->addMenu(text), entries, i, window);
         } else if (entry.id == 0 && text.isEmpty()) {
             menu->addSeparator();
         } else {
@@ -36,7 +59,7 @@ std::size_t addEntries(Menu* menu, std::span<const AfxMenuEntry> entries, std::s
             action->setData(entry.id);
             const UINT id = entry.id;
             QObject::connect(action, &QAction::triggered, action,
-                             [wnd, id] { postCommand(wnd, id); });
+                             [window, id] { post(window, WM_COMMAND, id); });
         }
         if (entry.flags & MF_END) {
             break;
@@ -47,14 +70,52 @@ std::size_t addEntries(Menu* menu, std::span<const AfxMenuEntry> entries, std::s
 
 } // namespace
 
-AfxFrameWidget::AfxFrameWidget(CWnd* wnd, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), m_wnd(wnd) {}
+std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowSpec& spec) {
+    auto window = std::make_shared<AfxQtWindow>(AfxWindowKind::Frame, nullptr, spec.style, 0);
+    auto* widget = new AfxFrameWidget(window.get(), flagsFor(spec.style));
+    const QSize size(spec.cx, spec.cy);
+    if (spec.style & WS_THICKFRAME) {
+        widget->resize(size);
+    } else {
+        widget->setFixedSize(size);
+    }
+    if (spec.placed) {
+        widget->move(spec.x, spec.y);
+    }
+    widget->setWindowTitle(QString::fromUtf8(spec.title));
+    if (const QIcon icon = AfxDecodeIconGroup(spec.icon); !icon.isNull()) {
+        widget->setWindowIcon(icon);
+    }
+    window->setWidget(widget);
+    if (spec.menu) {
+        window->setMenuHeight(AfxMenuBarHeight());
+        widget->buildMenuBar(*spec.menu, AfxMenuBarHeight());
+    }
+    widget->watchExposure();
+    return window;
+}
+
+int AfxMenuBarHeight() {
+    static const int height = [] {
+        if (!qApp) {
+            return 0;
+        }
+        QMenuBar probe;
+        probe.setNativeMenuBar(false);
+        probe.addMenu(QString::fromUtf8("游戏(&G)"));
+        return probe.sizeHint().height();
+    }();
+    return height;
+}
+
+AfxFrameWidget::AfxFrameWidget(AfxQtWindow* window, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), m_window(window) {}
 
 void AfxFrameWidget::buildMenuBar(const AfxMenuResource& menu, int height) {
     m_menuBar = new QMenuBar(this);
     // A desktop's global menu would take the bar out of the window and change the client area.
     m_menuBar->setNativeMenuBar(false);
-    addEntries(m_menuBar, menu.entries, 0, m_wnd);
+    addEntries(m_menuBar, menu.entries, 0, m_window);
     m_menuBar->setGeometry(0, 0, width(), height);
     m_menuBar->setFixedHeight(height);
 }
@@ -66,9 +127,7 @@ void AfxFrameWidget::watchExposure() {
 
 bool AfxFrameWidget::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && isEnabled()) {
-        AfxMessage msg;
-        msg.message = WM_SETFOCUS;
-        AfxPostMessage(m_wnd, msg);
+        post(m_window, WM_SETFOCUS);
     }
     return QWidget::event(event);
 }
@@ -76,13 +135,11 @@ bool AfxFrameWidget::event(QEvent* event) {
 void AfxFrameWidget::closeEvent(QCloseEvent* event) {
     // The frame decides in its own time: the request waits behind any running handler.
     event->ignore();
-    AfxMessage msg;
-    msg.message = WM_CLOSE;
-    AfxPostMessage(m_wnd, msg);
+    post(m_window, WM_CLOSE);
 }
 
 void AfxFrameWidget::keyPressEvent(QKeyEvent* event) {
-    if (!AfxQueueTypedText(m_wnd, event)) {
+    if (!AfxQueueTypedText(m_window, event)) {
         QWidget::keyPressEvent(event);
     }
 }
@@ -91,13 +148,17 @@ void AfxFrameWidget::resizeEvent(QResizeEvent*) {
     if (m_menuBar) {
         m_menuBar->setGeometry(0, 0, width(), m_menuBar->height());
     }
-    static_cast<CFrameWnd*>(m_wnd)->RecalcLayout();
+    AfxWindowEvent sized;
+    sized.message = WM_SIZE;
+    sized.cx = m_window->clientSize().width();
+    sized.cy = m_window->clientSize().height();
+    AfxPostWindowEvent(m_window, sized);
 }
 
 bool AfxFrameWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && watched == windowHandle() &&
         windowHandle()->isExposed()) {
-        AfxInvalidateTree(m_wnd, true);
+        m_window->invalidateTree(true);
     }
     return QWidget::eventFilter(watched, event);
 }

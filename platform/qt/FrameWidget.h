@@ -1,20 +1,20 @@
-// The top-level widget of a frame window: its menu bar, close requests, activation and exposure.
+// The top-level widget of a frame window: its menu bar, close requests, activation, resizing and
+// exposure.
 #pragma once
 
 #include "Resources.h"
 
 #include <QWidget>
 
-class CWnd;
+class AfxQtWindow;
 class QMenuBar;
 
 class AfxFrameWidget : public QWidget {
 public:
-    AfxFrameWidget(CWnd* wnd, Qt::WindowFlags flags);
+    AfxFrameWidget(AfxQtWindow* window, Qt::WindowFlags flags);
 
     // Builds the menu bar from a menu template; its commands are queued to the frame.
     void buildMenuBar(const AfxMenuResource& menu, int height);
-    QMenuBar* menuBar() const { return m_menuBar; }
     // Starts watching the native window for exposure, which invalidates the whole frame.
     void watchExposure();
 
@@ -26,6 +26,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CWnd* m_wnd;
+    AfxQtWindow* m_window;
     QMenuBar* m_menuBar = nullptr;
 };

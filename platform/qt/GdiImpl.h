@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AfxConstants.h"
+#include "Resources.h"
 
 #include <QFont>
 #include <QImage>
@@ -14,6 +15,11 @@ struct AfxGdiImpl {
     int penWidth = 1;
     COLORREF color = 0;
     QImage image;
+
+    // A font of the face at a size in tenths of a point, at the logical 96 dots per inch.
+    void makeFont(const char* face, int tenthsOfPoint);
+    // The bitmap's pixels; false, and nothing made, when there is none or it does not decode.
+    bool loadBitmap(const AfxBinaryResource* bitmap);
 };
 
 // The Qt colour of a COLORREF.

@@ -1,7 +1,8 @@
 // Key presses to WM_CHAR: the press's text, one message per character, its repeat count kept.
 #include "qt/KeyInput.h"
 
-#include "qt/MessageQueue.h"
+#include "AfxConstants.h"
+#include "qt/EventQueue.h"
 
 #include <QKeyEvent>
 
@@ -12,7 +13,7 @@ namespace {
 constexpr UINT kPreviousKeyState = 0x4000;
 } // namespace
 
-bool AfxQueueTypedText(CWnd* target, const QKeyEvent* event) {
+bool AfxQueueTypedText(AfxPlatformWindow* target, const QKeyEvent* event) {
     if (event->modifiers() & Qt::AltModifier) {
         return false;
     }
@@ -21,12 +22,12 @@ bool AfxQueueTypedText(CWnd* target, const QKeyEvent* event) {
         return false;
     }
     for (const char32_t codePoint : text.toUcs4()) {
-        AfxMessage msg;
-        msg.message = WM_CHAR;
-        msg.nChar = codePoint;
-        msg.nRepCnt = static_cast<UINT>(std::max(1, event->count()));
-        msg.nFlags = event->isAutoRepeat() ? kPreviousKeyState : 0;
-        AfxPostMessage(target, msg);
+        AfxWindowEvent typed;
+        typed.message = WM_CHAR;
+        typed.nChar = codePoint;
+        typed.nRepCnt = static_cast<UINT>(std::max(1, event->count()));
+        typed.nFlags = event->isAutoRepeat() ? kPreviousKeyState : 0;
+        AfxPostWindowEvent(target, typed);
     }
     return true;
 }

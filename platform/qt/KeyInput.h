@@ -1,9 +1,9 @@
 // Turns the window system's key presses into the character messages a window receives.
 #pragma once
 
-class CWnd;
+class AfxPlatformWindow;
 class QKeyEvent;
 
 // Queues one WM_CHAR per character the press produced; false (nothing queued) for keys that
 // produce no character and for Alt combinations, which belong to the menu bar.
-bool AfxQueueTypedText(CWnd* target, const QKeyEvent* event);
+bool AfxQueueTypedText(AfxPlatformWindow* target, const QKeyEvent* event);

@@ -88,7 +88,8 @@ void AfxRasterRoundRect(QImage& image, const std::optional<QRegion>& clip, const
                 face = Span{};
                 break;
             }
-            for (const Span& other : {shape[static_cast<std::size_t>(y - d)], shape[static_cast<std::size_t>(y + d)]}) {
+            for (const Span& other :
+                 {shape[static_cast<std::size_t>(y - d)], shape[static_cast<std::size_t>(y + d)]}) {
                 face.from = std::max(face.from, other.from);
                 face.to = std::min(face.to, other.to);
             }
@@ -96,7 +97,8 @@ void AfxRasterRoundRect(QImage& image, const std::optional<QRegion>& clip, const
         const int top = rect.top() + y;
         auto paint = [&](Span span, const std::optional<QColor>& colour) {
             if (colour && !span.empty()) {
-                fillSpan(image, clip, top, Span{rect.left() + span.from, rect.left() + span.to}, colour->rgb());
+                fillSpan(image, clip, top, Span{rect.left() + span.from, rect.left() + span.to},
+                         colour->rgb());
             }
         };
         if (face.empty()) {

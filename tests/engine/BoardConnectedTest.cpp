@@ -1,4 +1,5 @@
 // The connectivity test against an independent search over every board.
+#include "RemovalChoice.h"
 #include "TrickTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ TEST(IsBoardConnected, AgreesWithBreadthFirstSearchOnAllNonEmptyBoards) {
         TrickState state;
         for (int c = 0; c < 9; ++c)
             state.m_bPresent[c] = (mask >> c) & 1u;
-        EXPECT_EQ(state.IsBoardConnected(), MaskIsConnected(mask)) << "board mask " << mask;
+        EXPECT_EQ(IsBoardConnected(state), MaskIsConnected(mask)) << "board mask " << mask;
         EXPECT_EQ(PresentMask(state), mask) << "the test must not change the board";
     }
 }
@@ -28,5 +29,5 @@ TEST(IsBoardConnected, NamedBoards) {
         {"top row and far corner", {0, 1, 2, 8}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BoardOf(c.cells).IsBoardConnected(), c.connected) << c.name;
+        EXPECT_EQ(IsBoardConnected(BoardOf(c.cells)), c.connected) << c.name;
 }

@@ -1,4 +1,5 @@
 // The pickers: one draw per pass, tried values, the dining car skipped, failed tests restored.
+#include "RemovalChoice.h"
 #include "ScriptedDraws.h"
 #include "TrickTestSupport.h"
 
@@ -8,7 +9,7 @@ namespace {
 enum class Picker { Odd, Even };
 
 int Pick(TrickState& state, Picker picker) {
-    return picker == Picker::Odd ? state.PickOddCar() : state.PickEvenCar();
+    return picker == Picker::Odd ? PickOddCar(state) : PickEvenCar(state);
 }
 } // namespace
 

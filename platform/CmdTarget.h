@@ -23,6 +23,8 @@ struct AfxMessage {
     UINT message = 0;
     UINT nID = 0;                            // WM_COMMAND: the command id
     UINT nChar = 0, nRepCnt = 0, nFlags = 0; // WM_CHAR
+    UINT nType = 0;                          // WM_SIZE: how it was sized, and the new
+    int cx = 0, cy = 0;                      // client size
     CDC* pDC = nullptr;                      // WM_ERASEBKGND
     CWnd* pOtherWnd = nullptr;               // WM_SETFOCUS: the window that lost the focus
     CREATESTRUCT* pCreate = nullptr;         // WM_CREATE
@@ -84,6 +86,12 @@ public:                                                                         
 #define ON_WM_SETFOCUS()                                                                           \
     {WM_SETFOCUS, 0, [](CCmdTarget* t, const AfxMessage& m) -> LRESULT {                           \
          static_cast<ThisClass*>(t)->OnSetFocus(m.pOtherWnd);                                      \
+         return 0;                                                                                 \
+     }},
+
+#define ON_WM_SIZE()                                                                               \
+    {WM_SIZE, 0, [](CCmdTarget* t, const AfxMessage& m) -> LRESULT {                               \
+         static_cast<ThisClass*>(t)->OnSize(m.nType, m.cx, m.cy);                                  \
          return 0;                                                                                 \
      }},
 

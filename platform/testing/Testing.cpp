@@ -3,13 +3,11 @@
 
 #include "Gdi.h"
 #include "WinApp.h"
+#include "qt/EventQueue.h"
 #include "qt/Fonts.h"
 #include "qt/GdiImpl.h"
-#include "qt/MessageQueue.h"
-#include "qt/ModalHook.h"
+#include "qt/QtWindow.h"
 #include "qt/StartUp.h"
-#include "qt/SystemState.h"
-#include "qt/WindowImpl.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +17,7 @@
 #include <QMenuBar>
 #include <QWindow>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -31,14 +30,22 @@ QStringList toQt(const std::vector<std::string>& names) {
     return list;
 }
 
+// The Qt side of a window; nullptr while it has none.
+AfxQtWindow* qtWindowOf(const CWnd* wnd) {
+    return wnd ? static_cast<AfxQtWindow*>(wnd->GetPlatformWindow().get()) : nullptr;
+}
+
+QWidget* widgetOf(const CWnd* wnd) {
+    const AfxQtWindow* window = qtWindowOf(wnd);
+    return window ? window->widget() : nullptr;
+}
+
 QWidget* focusTarget() {
     if (QWidget* focus = QApplication::focusWidget()) {
         return focus;
     }
     const CWinApp* app = AfxGetApp();
-    return app && app->m_pMainWnd && app->m_pMainWnd->HasWindow()
-               ? app->m_pMainWnd->GetImpl()->widget.data()
-               : nullptr;
+    return app ? widgetOf(app->m_pMainWnd) : nullptr;
 }
 
 Qt::Key keyFor(UINT nChar) {
@@ -85,18 +92,6 @@ QAction* findAction(const QList<QAction*>& actions, UINT id) {
 
 } // namespace
 
-std::function<void()>& AfxModalHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-void AfxArmModalHook() {
-    std::function<void()> hook = std::exchange(AfxModalHook(), nullptr);
-    if (hook) {
-        QMetaObject::invokeMethod(qApp, hook, Qt::QueuedConnection);
-    }
-}
-
 void AfxTestInit(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -139,30 +134,36 @@ void AfxTestTypeChar(UINT nChar, UINT nRepCnt) {
 void AfxTestChooseCommand(UINT nID) {
     const CWinApp* app = AfxGetApp();
     CWnd* main = app ? app->m_pMainWnd : nullptr;
-    if (!main || !main->HasWindow()) {
+    QWidget* widget = widgetOf(main);
+    if (!widget) {
         return;
     }
-    QMenuBar* bar = main->GetImpl()->widget->findChild<QMenuBar*>();
+    QMenuBar* bar = widget->findChild<QMenuBar*>();
     if (QAction* action = bar ? findAction(bar->actions(), nID) : nullptr) {
         QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
         return;
     }
+    // The window may be gone by the time the command would be posted; it then goes nowhere.
+    std::weak_ptr<AfxPlatformWindow> target = main->GetPlatformWindow();
     QMetaObject::invokeMethod(
         qApp,
-        [main, nID] {
-            AfxMessage msg;
-            msg.message = WM_COMMAND;
-            msg.nID = nID;
-            AfxPostMessage(main, msg);
+        [target, nID] {
+            if (const std::shared_ptr<AfxPlatformWindow> window = target.lock()) {
+                AfxWindowEvent command;
+                command.message = WM_COMMAND;
+                command.nID = nID;
+                AfxPostWindowEvent(window.get(), command);
+            }
         },
         Qt::QueuedConnection);
 }
 
 void AfxTestExpose(CWnd* pWnd) {
-    if (!pWnd->HasWindow()) {
+    QWidget* widget = widgetOf(pWnd);
+    if (!widget) {
         return;
     }
-    QWindow* window = pWnd->GetImpl()->widget->window()->windowHandle();
+    QWindow* window = widget->window()->windowHandle();
     if (window) {
         QCoreApplication::postEvent(window,
                                     new QExposeEvent(QRegion(QRect(QPoint(0, 0), window->size()))));
@@ -170,18 +171,19 @@ void AfxTestExpose(CWnd* pWnd) {
 }
 
 void AfxTestRequestClose(CWnd* pWnd) {
-    if (pWnd->HasWindow()) {
-        QCoreApplication::postEvent(pWnd->GetImpl()->widget->window(), new QCloseEvent);
+    if (QWidget* widget = widgetOf(pWnd)) {
+        QCoreApplication::postEvent(widget->window(), new QCloseEvent);
     }
 }
 
 std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth, int* pHeight) {
     std::vector<COLORREF> pixels;
-    const AfxWindowImpl& impl = *pWnd->GetImpl();
+    const AfxQtWindow* window = qtWindowOf(pWnd);
     QImage image;
-    if (impl.widget) {
-        image = impl.widget->grab(QRect(impl.clientOrigin(), impl.clientSize())).toImage();
-        image = image.scaled(impl.clientSize()).convertToFormat(QImage::Format_RGB32);
+    if (window && window->widget()) {
+        image =
+            window->widget()->grab(QRect(window->clientOrigin(), window->clientSize())).toImage();
+        image = image.scaled(window->clientSize()).convertToFormat(QImage::Format_RGB32);
     }
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -255,11 +257,10 @@ std::vector<std::string> AfxTestChooseFontFamilies(const char* face,
 
 AfxTestWindowInfo AfxTestDescribeWindow(CWnd* pWnd) {
     AfxTestWindowInfo info;
-    const AfxWindowImpl& impl = *pWnd->GetImpl();
-    if (!impl.widget) {
+    const QWidget* w = widgetOf(pWnd);
+    if (!w) {
         return info;
     }
-    const QWidget* w = impl.widget;
     const Qt::WindowFlags flags = w->windowFlags();
     info.caption = w->windowTitle().toStdString();
     info.width = w->width();
@@ -280,13 +281,12 @@ AfxTestWindowInfo AfxTestDescribeWindow(CWnd* pWnd) {
 
 AfxTestAccessibleInfo AfxTestDescribeAccessible(CWnd* pWnd) {
     AfxTestAccessibleInfo info;
-    const AfxWindowImpl& impl = *pWnd->GetImpl();
-    if (!impl.widget) {
+    QWidget* widget = widgetOf(pWnd);
+    if (!widget) {
         return info;
     }
     // Read back through the accessibility interface, as a screen reader would.
-    if (QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(impl.widget.data())) {
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget)) {
         info.name = accessible->text(QAccessible::Name).toStdString();
         info.announced = accessible->text(QAccessible::Description).toStdString();
     }

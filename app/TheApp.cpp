@@ -1,4 +1,0 @@
-// The program's one application object, constructed before the entry point runs.
-#include "TrickApp.h"
-
-CTrickApp theApp;

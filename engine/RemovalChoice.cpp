@@ -1,0 +1,81 @@
+// The two random pickers that choose the next carriage to take off, and the connectivity test
+// behind every choice.
+//
+// Each pass of a picker makes exactly one draw, so that a performance replays from its seed; a
+// value drawn again after it failed is simply tested again.
+#include "RemovalChoice.h"
+
+#include "Random.h"
+
+namespace {
+constexpr std::int32_t kNoCarriage = 3;
+constexpr std::int32_t kUnreached = 0;
+constexpr std::int32_t kReached = 1;
+
+// Depth-first fill from a cell over marks: 3 no carriage, 0 not yet reached, 1 reached.
+void FloodMark(int cell, std::array<std::int32_t, kCellCount>& marks) {
+    if (marks[cell] != kUnreached)
+        return;
+    marks[cell] = kReached;
+    if (cell < 6)
+        FloodMark(cell + 3, marks);
+    if (cell >= 3)
+        FloodMark(cell - 3, marks);
+    if (cell % 3 != 0)
+        FloodMark(cell - 1, marks);
+    if (cell % 3 != 2)
+        FloodMark(cell + 1, marks);
+}
+
+// Draws candidates until one qualifies or every candidate value has been drawn. A candidate is
+// tried by clearing its flag and testing the board; a failed test restores the flag.
+template <int kCandidates>
+int PickCar(TrickState& state, int firstCell, int skipCell, int failure) {
+    std::array<bool, kCandidates> tried{};
+    for (;;) {
+        const int k = TrickRand() % kCandidates;
+        const int cell = 2 * k + firstCell;
+        tried[k] = true;
+        if (cell != skipCell && state.m_bPresent[cell] != 0) {
+            state.m_bPresent[cell] = 0;
+            if (IsBoardConnected(state))
+                return cell;
+            state.m_bPresent[cell] = 1;
+        }
+        bool all = true;
+        for (const bool t : tried)
+            all = all && t;
+        if (all)
+            return failure;
+    }
+}
+} // namespace
+
+bool IsBoardConnected(const TrickState& state) {
+    std::array<std::int32_t, kCellCount> marks{};
+    for (int i = 0; i < kCellCount; ++i)
+        marks[i] = state.m_bPresent[i] == 1 ? kUnreached : kNoCarriage;
+
+    // The dining car is never taken off, so a start cell always exists; an empty board is
+    // reported as connected rather than read past its end.
+    int start = 0;
+    while (start < kCellCount && marks[start] == kNoCarriage)
+        ++start;
+    if (start == kCellCount)
+        return true;
+
+    FloodMark(start, marks);
+    for (const std::int32_t mark : marks)
+        if (mark == kUnreached)
+            return false;
+    return true;
+}
+
+int PickOddCar(TrickState& state) {
+    return PickCar<4>(state, 1, state.m_nDiningCell, kNoOddCar);
+}
+
+// The dining car always stands on an odd cell, so no even candidate is skipped.
+int PickEvenCar(TrickState& state) {
+    return PickCar<5>(state, 0, kNoCell, kNoEvenCar);
+}

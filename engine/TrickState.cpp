@@ -1,0 +1,134 @@
+// The performance from start to end: the set-up, a press, the step advance, and what painting
+// changes.
+#include "TrickState.h"
+
+#include "Random.h"
+#include "RemovalChoice.h"
+
+#include <ctime>
+#include <utility>
+
+namespace {
+constexpr const char* kCarNames[kCellCount] = {
+    "车头", "硬座车A", "硬座车B", "餐车", "软座车A", "软座车B", "卧铺车A", "卧铺车B", "车尾",
+};
+constexpr int kDiningNameCell = 3;
+} // namespace
+
+// The set-up gives the names, puts the dining car on its cell, shuffles the others, and draws the
+// first count and choice.
+void TrickState::SetUpTrick() {
+    SetUpTrickFromSeed(static_cast<unsigned>(std::time(nullptr)));
+}
+
+void TrickState::SetUpTrickFromSeed(unsigned seed) {
+    m_nScreen = 0;
+    m_nCarsLeft = 9;
+    m_nRemoved = kNoCell;
+    m_bPresent.fill(1);
+    m_strRemovedName = CString();
+    m_strStepText = CString();
+    for (int i = 0; i < kCellCount; ++i)
+        m_strCarNames[i] = kCarNames[i];
+
+    TrickSrand(seed);
+
+    const int dining = 2 * (TrickRand() % 4) + 1;
+    m_nDiningCell = dining;
+    m_strCarNames[kDiningNameCell] = m_strCarNames[dining];
+    m_strCarNames[dining] = kCarNames[kDiningNameCell];
+
+    // One pass of exchanges, one draw for every cell but the dining car's; a draw that names the
+    // dining car's cell is used up without an exchange, so the dining car never moves.
+    for (int i = 0; i < kCellCount; ++i) {
+        if (i == dining)
+            continue;
+        const int j = TrickRand() % kCellCount;
+        if (j != dining)
+            std::swap(m_strCarNames[i], m_strCarNames[j]);
+    }
+
+    const int steps = TrickRand() % 8 + 1;
+    m_nSteps = steps;
+    m_nTotalSteps = steps;
+
+    // On a full board neither picker can fail.
+    m_nNextRemoval = steps % 2 == 0 ? PickEvenCar(*this) : PickOddCar(*this);
+    m_bPresent[m_nNextRemoval] = 1;
+}
+
+// A typed character moves the screen counter on and, from the first step screen, the performance.
+bool TrickState::PressKey(unsigned nChar) {
+    if (nChar != kSpaceChar || m_nScreen >= kGameOverThreshold)
+        return false;
+    ++m_nScreen;
+    if (m_nScreen >= kFirstStepScreen) {
+        // Zero means the last carriage went at the previous press and its arrival screen has not
+        // been painted yet; that press ends the performance just as one after the arrival.
+        if (m_nCarsLeft == -1 || m_nCarsLeft == 0)
+            m_nScreen = kGameOverScreen;
+        else
+            AdvanceStep();
+    }
+    return true;
+}
+
+// One step of the performance takes off the chosen carriage, announces it and draws the next move.
+void TrickState::AdvanceStep() {
+    const int carsLeft = m_nCarsLeft;
+
+    if (carsLeft == 9) {
+        m_strStepText.Format("请移动%d步", m_nSteps);
+        m_nCarsLeft = 8;
+        return;
+    }
+
+    // The carriage announced at the previous step is off the board for good, whether or not its
+    // screen was painted; then the one chosen at the previous press goes too.
+    if (m_nRemoved != kNoCell)
+        m_bPresent[m_nRemoved] = 0;
+    m_bPresent[m_nNextRemoval] = 0;
+
+    if (carsLeft == 1) {
+        m_nCarsLeft = 0;
+        return;
+    }
+
+    m_strRemovedName = m_strCarNames[m_nNextRemoval];
+    m_nRemoved = m_nNextRemoval;
+
+    const int steps = TrickRand() % 8 + 1;
+    m_nSteps = steps;
+    m_nTotalSteps += steps;
+
+    // A connected board of two or more carriages always has a removable carriage of one parity
+    // or the other; one step more moves both the finger and the choice to the other parity.
+    for (;;) {
+        const bool even = m_nTotalSteps % 2 == 0;
+        const int pick = even ? PickEvenCar(*this) : PickOddCar(*this);
+        if (pick != (even ? kNoEvenCar : kNoOddCar)) {
+            m_nNextRemoval = pick;
+            break;
+        }
+        ++m_nSteps;
+        ++m_nTotalSteps;
+    }
+
+    // Both stay on the board for the coming paint: the chosen one until the next press, the
+    // announced one until its screen dissolves it.
+    m_bPresent[m_nNextRemoval] = 1;
+    m_bPresent[m_nRemoved] = 1;
+    m_nCarsLeft = carsLeft - 1;
+    m_strStepText.Format("请再移动%d步", m_nSteps);
+}
+
+// Painting a step screen finishes it: the arrival has been shown, or the announced carriage has
+// been dissolved.
+void TrickState::MarkArrivalShown() {
+    m_nCarsLeft = -1;
+}
+
+void TrickState::TakeOffAnnounced() {
+    if (m_nRemoved != kNoCell)
+        m_bPresent[m_nRemoved] = 0;
+}

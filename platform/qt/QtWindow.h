@@ -1,0 +1,83 @@
+// A window's side in Qt: its widget, its styles, its pixel surface and the region to repaint.
+#pragma once
+
+#include "qt/PlatformWindow.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+
+enum class AfxWindowKind { Child, Frame, Dialog };
+
+class AfxQtWindow : public AfxPlatformWindow {
+public:
+    // Lists the window as live; its widget is given once it is made, as the widget posts to it.
+    AfxQtWindow(AfxWindowKind kind, AfxQtWindow* parent, DWORD style, DWORD exStyle);
+    // Deletes the widget, drops the events waiting for the window and takes it off the list.
+    ~AfxQtWindow() override;
+    AfxQtWindow(const AfxQtWindow&) = delete;
+    AfxQtWindow& operator=(const AfxQtWindow&) = delete;
+
+    void show() override;
+    void hide() override;
+    bool isVisible() const override;
+    void setEnabled(bool enabled) override;
+    bool isEnabled() const override;
+    void setFocus() override;
+    void activate() override;
+    void setTitle(const char* text) override;
+    void setAccessibleName(const char* name) override;
+    void announce(const char* text) override;
+    RECT clientRect() const override;
+    void place(const RECT& rectInParentClient) override;
+    void invalidate(const RECT* rect, bool erase) override;
+    void validate(const RECT* rect) override;
+    bool needsPaint() const override;
+
+    void setWidget(QWidget* widget) { m_widget = widget; }
+    QWidget* widget() const { return m_widget; }
+    DWORD style() const { return m_style; }
+    DWORD exStyle() const { return m_exStyle; }
+    // A frame's menu bar takes this much of the widget above the client area.
+    void setMenuHeight(int height) { m_menuHeight = height; }
+
+    // Where the client area starts in widget coordinates, and its size.
+    QPoint clientOrigin() const;
+    QSize clientSize() const;
+    // Child windows keep their client pixels on a surface that drawing writes into and the widget
+    // shows; other windows have none.
+    bool hasSurface() const { return m_kind == AfxWindowKind::Child; }
+    QImage& surface() { return m_surface; }
+    const QImage& surface() const { return m_surface; }
+
+    // A paint takes the waiting region, to draw in, and whether it asked for erasing; drawing
+    // then goes to the screen at every present, and client contexts wait for the paint's end.
+    QRegion beginPaint(bool* erase);
+    void endPaint();
+    bool isPainting() const { return m_openPaints > 0; }
+    // Marks surface pixels as drawn, and shows what was drawn since the last present.
+    void noteDrawn(const QRect& rect);
+    void present();
+    // Invalidates this window and every window below it that has a surface, all of it.
+    void invalidateTree(bool erase);
+
+    // The live window whose widget this is, or nullptr.
+    static AfxQtWindow* ofWidget(const QWidget* widget);
+
+private:
+    // Width of the border and sunken edge drawn around a child's client area, on each side.
+    int nonClientWidth() const;
+
+    AfxWindowKind m_kind;
+    AfxQtWindow* m_parent;
+    DWORD m_style;
+    DWORD m_exStyle;
+    QPointer<QWidget> m_widget;
+    QImage m_surface;
+    QRect m_drawn;     // surface pixels changed since they were last shown
+    QRegion m_invalid; // client area waiting for a repaint
+    bool m_eraseWanted = false;
+    int m_openPaints = 0;
+    int m_menuHeight = 0;
+};
