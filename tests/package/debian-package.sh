@@ -34,11 +34,15 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Depends) == *", fonts-arphic-uming | "* ]] || fail "fonts-arphic-uming is not the first font in Depends: $(field Depends)"
 [[ $(field Recommends) == *qt6-wayland* ]] || fail "qt6-wayland is not recommended: $(field Recommends)"
 
-# The package's version is the one the program itself gives, and the copyright file is DEP-5.
+# The package's version is the one the program itself and its manual page give, and the copyright
+# file is in the machine-readable format.
 root=$out/root
 dpkg-deb -x "$deb" "$root"
 said=$("$root/usr/games/zenkaro" --version)
 [[ $said == *" $(field Version)" ]] || fail "the program says '$said', the package is version $(field Version)"
+manual=$(zcat "$root/usr/share/man/man6/zenkaro.6.gz")
+grep -q "^\.TH ZENKARO 6 .* \"zenkaro $(field Version)\"" <<<"$manual" ||
+  fail "the manual page does not give version $(field Version)"
 head -n1 "$root/usr/share/doc/zenkaro/copyright" |
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "the copyright file is not in the machine-readable format"
