@@ -1,5 +1,5 @@
 // The program's entry: its one application object, and the framework's entry point with the
-// program's name, version and summary.
+// program's name, version, summary and desktop entry.
 #include "Framework.h"
 #include "TrickApp.h"
 #include "VersionInfo.h"
@@ -8,7 +8,10 @@
 #include <string_view>
 
 namespace {
-constexpr const char* kSummary = "九节车厢的读心魔术 (a parlour trick with nine train carriages)";
+// The program's names in English and in Chinese, as the menu entry and the window give them.
+constexpr const char* kSummary =
+    "Vandrel - Zenkaro (车厢魔术): a parlour trick with nine train carriages.\n"
+    "用九节火车车厢表演的小魔术。";
 
 // The name the version block gives the product.
 const char* ProductName(const VersionInfo& info) {
@@ -38,5 +41,5 @@ CTrickApp theApp;
 int main(int argc, char** argv) {
     const VersionInfo& info = ZenkaroVersionInfo();
     const std::string version = DottedVersion(info);
-    return AfxWinMain(argc, argv, {ProductName(info), version.c_str(), kSummary});
+    return AfxWinMain(argc, argv, {ProductName(info), version.c_str(), kSummary, ZENKARO_APP_ID});
 }

@@ -2,6 +2,7 @@
 // events and repaints, the pauses of animations, and the entry point.
 #include "WinApp.h"
 
+#include "qt/CommandLine.h"
 #include "qt/EventQueue.h"
 #include "qt/PlatformWindow.h"
 #include "qt/StartUp.h"
@@ -144,7 +145,7 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
         std::fprintf(stderr, "%s: %s\n", command.c_str(), problem.c_str());
         return 1;
     }
-    AfxWindowSystem windowSystem(argc, argv, command);
+    AfxWindowSystem windowSystem(argc, argv, info.desktopEntry, command);
     CWinApp* app = AfxGetApp();
     if (!app) {
         std::fprintf(stderr, "%s: there is no application object\n", command.c_str());
@@ -153,7 +154,6 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
     if (!app->m_pszAppName) {
         app->m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE);
     }
-    windowSystem.setApplicationName(app->m_pszAppName);
     BOOL started = FALSE;
     {
         // A frame whose creation failed is deleted only after InitInstance is done with it.

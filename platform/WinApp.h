@@ -7,7 +7,10 @@
 struct AfxProgramInfo {
     const char* name = "";    // shown by --help and --version
     const char* version = ""; // shown by --version
-    const char* summary = ""; // one line for --help
+    const char* summary = ""; // the description under the usage line of --help
+    // The name of the program's desktop entry without ".desktop": the window's Wayland app_id and
+    // the class in its X11 WM_CLASS, by which desktops tie the window to its launcher.
+    const char* desktopEntry = "";
 };
 
 class CWinApp : public CCmdTarget {

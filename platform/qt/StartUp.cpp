@@ -1,13 +1,11 @@
-// Starting the window system: the command line (--help and --version, nothing else), the check
-// that an X display or a Wayland compositor answers before Qt tries it (Qt aborts when it cannot
-// connect), and the application object, whose failure to start is told in one line too.
+// Starting the window system: the check that an X display or a Wayland compositor answers before
+// Qt tries it (Qt aborts when it cannot connect), and the application object, whose failure to
+// start is told in one line too.
 #include "qt/StartUp.h"
 
 #include "qt/DisplayWatch.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QFileInfo>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -21,14 +19,6 @@
 #include <vector>
 
 namespace {
-
-QStringList argumentsOf(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    return arguments;
-}
 
 const char* const kHowToFix =
     "set DISPLAY to a running X server or WAYLAND_DISPLAY to a Wayland compositor";
@@ -193,52 +183,6 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 } // namespace
 
-std::string AfxCommandName(int argc, char** argv, const char* fallback) {
-    if (argc <= 0) {
-        return fallback;
-    }
-    return QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit().toStdString();
-}
-
-std::optional<int> AfxHandleCommandLine(int argc, char** argv, const char* programName,
-                                        const char* version, const char* summary) {
-    const QStringList arguments = argumentsOf(argc, argv);
-    const QString name = QString::fromUtf8(programName);
-    // Usage lines and errors name the command as it was typed, the way other commands do.
-    const QString command = arguments.isEmpty() ? name : QFileInfo(arguments.first()).fileName();
-    QCoreApplication::setApplicationName(name);
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(version));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(summary));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const bool understood = parser.parse(arguments);
-    // The parser also accepts --help-all, which would tell of Qt's options; ours are all there are.
-    if (understood && (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))) {
-        // Before the application exists the parser cannot know the program's name itself.
-        QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), command);
-        std::fputs(text.toLocal8Bit().constData(), stdout);
-        return 0;
-    }
-    if (understood && parser.isSet(versionOption)) {
-        std::printf("%s %s\n", programName, version);
-        return 0;
-    }
-    QString error = parser.errorText();
-    if (understood && !parser.positionalArguments().isEmpty()) {
-        error =
-            QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first());
-    }
-    if (!error.isEmpty()) {
-        const QByteArray commandText = command.toLocal8Bit();
-        std::fprintf(stderr, "%s: %s Try '%s --help'.\n", commandText.constData(),
-                     error.toLocal8Bit().constData(), commandText.constData());
-        return 2;
-    }
-    return std::nullopt;
-}
-
 std::string AfxCheckDisplay() {
     return displayProblem().toLocal8Bit().toStdString();
 }
@@ -249,7 +193,12 @@ void AfxPrepareApplicationAttributes() {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
-AfxWindowSystem::AfxWindowSystem(int argc, char** argv, const std::string& command) {
+AfxWindowSystem::AfxWindowSystem(int argc, char** argv, const char* desktopEntry,
+                                 const std::string& command) {
+    // Desktops tie a window to its launcher by the desktop entry's name: Qt gives the entry's
+    // name as the Wayland app_id, and the application's name as the class in the X11 WM_CLASS.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntry));
+    QCoreApplication::setApplicationName(QString::fromUtf8(desktopEntry));
     // Qt keeps a reference to the argument count for the application's whole life.
     static int qtArgc = argc;
     if (!QCoreApplication::instance()) {
@@ -272,7 +221,3 @@ AfxWindowSystem::AfxWindowSystem(int argc, char** argv, const std::string& comma
 }
 
 AfxWindowSystem::~AfxWindowSystem() = default;
-
-void AfxWindowSystem::setApplicationName(const char* name) {
-    QCoreApplication::setApplicationName(QString::fromUtf8(name));
-}

@@ -1,20 +1,11 @@
-// Starting the window system: the command line, a display that answers, the Qt application.
+// Starting the window system: a display that answers, the Qt application.
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 class AfxDisplayWatch;
 class QApplication;
-
-// The command's name as it was typed, for the start of messages; fallback when there is none.
-std::string AfxCommandName(int argc, char** argv, const char* fallback);
-
-// Reads the command line. An exit status when the program should stop now (after --help or
-// --version, or with a message for an unknown option); nothing when it should go on.
-std::optional<int> AfxHandleCommandLine(int argc, char** argv, const char* name,
-                                        const char* version, const char* summary);
 
 // Chooses the platform plugin when none is named and checks that the X display or Wayland
 // compositor it needs answers. Empty when the window system can be started; otherwise one line
@@ -26,17 +17,16 @@ std::string AfxCheckDisplay();
 // the window's size is computed with the bar in it.
 void AfxPrepareApplicationAttributes();
 
-// Qt's application for the length of a run, unless one exists already, named as the program.
-// A window system that Qt cannot start ends the program with status 1 and one line, which begins
-// with the command's name; so does a display connection lost while the application lives.
+// Qt's application for the length of a run, unless one exists already, named by the program's
+// desktop entry (its file name without ".desktop"). A window system that Qt cannot start ends
+// the program with status 1 and one line, which begins with the command's name; so does a display
+// connection lost while the application lives.
 class AfxWindowSystem {
 public:
-    AfxWindowSystem(int argc, char** argv, const std::string& command);
+    AfxWindowSystem(int argc, char** argv, const char* desktopEntry, const std::string& command);
     ~AfxWindowSystem();
     AfxWindowSystem(const AfxWindowSystem&) = delete;
     AfxWindowSystem& operator=(const AfxWindowSystem&) = delete;
-
-    void setApplicationName(const char* name);
 
 private:
     std::unique_ptr<QApplication> m_application;

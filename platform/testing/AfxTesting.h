@@ -15,6 +15,19 @@ class CWnd;
 // call once in the test's main() before anything else of the layer.
 void AfxTestInit(int& argc, char** argv);
 
+// The arguments that Qt's application left of its command line once it took its own options
+// out, the command first.
+std::vector<std::string> AfxTestApplicationArguments();
+
+// Qt's options as the program's command line lets them through to Qt.
+struct AfxTestQtOption {
+    std::string name; // without the dash
+    bool takesValue = false;
+    bool joinable = false; // the value may also follow '=' in the same argument
+    bool x11 = false;      // read by the X11 plugin alone
+};
+std::vector<AfxTestQtOption> AfxTestQtOptions();
+
 // Handles every waiting message and repaint, in the order the loop would, until nothing waits.
 void AfxTestPumpUntilIdle();
 

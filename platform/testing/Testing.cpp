@@ -3,6 +3,7 @@
 
 #include "Gdi.h"
 #include "WinApp.h"
+#include "qt/CommandLine.h"
 #include "qt/EventQueue.h"
 #include "qt/Fonts.h"
 #include "qt/GdiImpl.h"
@@ -123,6 +124,23 @@ void AfxTestInit(int& argc, char** argv) {
         AfxPrepareApplicationAttributes();
         new QApplication(qtArgc, argv);
     }
+}
+
+std::vector<std::string> AfxTestApplicationArguments() {
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments()) {
+        arguments.push_back(argument.toStdString());
+    }
+    return arguments;
+}
+
+std::vector<AfxTestQtOption> AfxTestQtOptions() {
+    std::vector<AfxTestQtOption> options;
+    for (const AfxQtOption& option : AfxQtOptions()) {
+        options.push_back({option.name, option.value != AfxQtValue::None,
+                           option.value == AfxQtValue::NextOrJoined, option.x11});
+    }
+    return options;
 }
 
 void AfxTestPumpUntilIdle() {

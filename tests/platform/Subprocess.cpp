@@ -2,6 +2,7 @@
 #include "Subprocess.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +20,8 @@ std::string readAll(int fd) {
 } // namespace
 
 ChildResult RunSelf(const std::vector<std::string>& args,
-                    const std::map<std::string, std::optional<std::string>>& env) {
+                    const std::map<std::string, std::optional<std::string>>& env,
+                    const char* stdoutFile) {
     int out[2];
     int err[2];
     ChildResult result;
@@ -35,7 +37,8 @@ ChildResult RunSelf(const std::vector<std::string>& args,
                 unsetenv(name.c_str());
             }
         }
-        dup2(out[1], STDOUT_FILENO);
+        const int file = stdoutFile ? open(stdoutFile, O_WRONLY) : -1;
+        dup2(file >= 0 ? file : out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
         close(out[0]);
         close(err[0]);

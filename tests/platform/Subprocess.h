@@ -14,6 +14,7 @@ struct ChildResult {
 };
 
 // Runs /proc/self/exe with the arguments; env entries with a value are set, those without are
-// removed.
+// removed. With stdoutFile, the child writes its standard output to that file instead.
 ChildResult RunSelf(const std::vector<std::string>& args,
-                    const std::map<std::string, std::optional<std::string>>& env);
+                    const std::map<std::string, std::optional<std::string>>& env,
+                    const char* stdoutFile = nullptr);

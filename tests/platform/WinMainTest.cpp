@@ -1,24 +1,92 @@
 // The entry point: its command line, and starting with no display to show on.
 #include "Subprocess.h"
 
+#include "AfxTesting.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
-TEST(WinMainTest, HelpAndVersionPrintAndSucceedAndUnknownOptionsFail) {
+// The program's own options answer at once; Qt's are let through to Qt, so that "-platform
+// offscreen" runs with no display named at all; anything else is refused with status 2.
+TEST(WinMainTest, TheCommandLineTakesItsOwnOptionsAndQtsAndRefusesTheRest) {
     struct Case {
-        const char* argument;
+        std::vector<std::string> arguments;
         int exitCode;
         const char* inOut; // expected in the standard output
         const char* inErr; // expected in the standard error
     };
-    for (const Case c :
-         {Case{"--help", 0, "Usage: platform_tests [options]", ""}, Case{"--version", 0, "zenkaro-test 9.8.7", ""},
-          Case{"--bogus", 2, "", "platform_tests: Unknown option 'bogus'."}, Case{"stray", 2, "", "stray"}}) {
-        const ChildResult child = RunSelf({"--as-program", c.argument}, {});
-        EXPECT_EQ(child.exitCode, c.exitCode) << c.argument;
-        EXPECT_NE(child.out.find(c.inOut), std::string::npos) << c.argument << ": " << child.out;
-        EXPECT_NE(child.err.find(c.inErr), std::string::npos) << c.argument << ": " << child.err;
+    const std::map<std::string, std::optional<std::string>> noDisplay{
+        {"DISPLAY", std::nullopt},
+        {"WAYLAND_DISPLAY", std::nullopt},
+        {"QT_QPA_PLATFORM", std::nullopt}};
+    for (const Case& c : {
+             Case{{"--help"}, 0, "Usage: platform_tests [options]", ""},
+             Case{{"--help-all"}, 0, "--platform <name[:options]>", ""},
+             Case{{"--version"}, 0, "zenkaro-test 9.8.7", ""},
+             Case{{"-platform", "offscreen"}, 0, "", ""},
+             Case{{"--platform", "offscreen", "-style=Fusion", "-reverse", "-qwindowtitle", "T"},
+                  0,
+                  "",
+                  ""},
+             Case{{"--bogus"}, 2, "", "platform_tests: Unknown option 'bogus'."},
+             Case{{"stray"}, 2, "", "'stray'"},
+             Case{{"-platform", "offscreen", "stray"}, 2, "", "'stray'"},
+             Case{{"-platform=offscreen"},
+                  2,
+                  "",
+                  "'-platform' takes its value as the next argument"},
+             Case{{"-reverse=yes"}, 2, "", "'-reverse' takes no value"},
+             Case{{"-platform"}, 2, "", "Missing value after '-platform'"},
+         }) {
+        std::vector<std::string> arguments{"--as-program"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const ChildResult child = RunSelf(arguments, noDisplay);
+        const std::string shown = c.arguments.front();
+        EXPECT_EQ(child.exitCode, c.exitCode) << shown << ": " << child.err;
+        EXPECT_NE(child.out.find(c.inOut), std::string::npos) << shown << ": " << child.out;
+        EXPECT_NE(child.err.find(c.inErr), std::string::npos) << shown << ": " << child.err;
+    }
+}
+
+// What the command line lets through must be what Qt's application takes out for itself, in
+// every spelling the command line accepts; otherwise an accepted option would be lost unread.
+TEST(WinMainTest, EveryQtOptionLetThroughIsTakenByQt) {
+    for (const AfxTestQtOption& option : AfxTestQtOptions()) {
+        if (option.x11) {
+            continue; // the X11 plugin reads them; the real-window test gives it -display and -name
+        }
+        const std::string value = option.name == "platform" ? "offscreen" : "x";
+        std::vector<std::vector<std::string>> spellings{{"-" + option.name}, {"--" + option.name}};
+        for (std::vector<std::string>& spelling : spellings) {
+            if (option.takesValue) {
+                spelling.push_back(value);
+            }
+        }
+        if (option.joinable) {
+            spellings.push_back({"-" + option.name + "=" + value});
+        }
+        for (const std::vector<std::string>& spelling : spellings) {
+            std::vector<std::string> arguments{"--qt-leaves"};
+            arguments.insert(arguments.end(), spelling.begin(), spelling.end());
+            const ChildResult child = RunSelf(arguments, {{"QT_QPA_PLATFORM", "offscreen"}});
+            EXPECT_EQ(child.out, "platform_tests\n") << spelling.front() << ": " << child.err;
+        }
+    }
+}
+
+// As the standard commands do, a help or version text that cannot be written is a failure.
+TEST(WinMainTest, HelpOrVersionThatCannotBeWrittenFails) {
+    for (const char* option : {"--help", "--version"}) {
+        const ChildResult child = RunSelf({"--as-program", option}, {}, "/dev/full");
+        EXPECT_EQ(child.exitCode, 1) << option;
+        EXPECT_NE(child.err.find("platform_tests: write error"), std::string::npos)
+            << option << ": " << child.err;
     }
 }
 

@@ -7,24 +7,7 @@ for tool in Xvfb openbox xdotool xprop import convert; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
-xs_work=$(mktemp -d)
-xs_pids=()
-xs_cleanup() {
-  local pid
-  for pid in "${xs_pids[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${xs_pids[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$xs_work"
-}
-trap xs_cleanup EXIT
-# A timeout's signal ends the script through its exit, so the servers are stopped then too.
-trap 'exit 1' INT TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -s $xs_work/stderr ]] && sed 's/^/program: /' "$xs_work/stderr" >&2
-  exit 1
-}
-now_ms() { date +%s%3N; }
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 # Xvfb picks a free display number itself and writes it to the descriptor given; openbox gives
 # the program's window the focus, as a desktop would. Arguments are further options for Xvfb.
@@ -119,7 +102,8 @@ xs_title_shown() {
   (($(count 0 47 320 59 FFFF00) > 0))
 }
 
-# Takes screenshots until the condition holds, or fails after the deadline in seconds.
+# Takes screenshots until the condition holds, or fails after the deadline in seconds; poll
+# waits the same way without them.
 wait_for() {
   local what=$1 seconds=$2
   shift 2
@@ -127,16 +111,6 @@ wait_for() {
   while :; do
     xs_shot
     "$@" && return 0
-    (($(now_ms) > deadline)) && fail "timed out waiting for $what"
-    sleep 0.02
-  done
-}
-# Like wait_for, without screenshots.
-poll() {
-  local what=$1 seconds=$2
-  shift 2
-  local deadline=$(($(now_ms) + seconds * 1000))
-  until "$@"; do
     (($(now_ms) > deadline)) && fail "timed out waiting for $what"
     sleep 0.02
   done

@@ -5,7 +5,9 @@
 set -uo pipefail
 
 program=${1:?usage: real-window.sh PROGRAM}
-title_picture=$(cd "$(dirname "$0")/../.." && pwd)/res/TitlePicture.bmp
+root=$(cd "$(dirname "$0")/../.." && pwd)
+title_picture=$root/res/TitlePicture.bmp
+desktop_entry=$root/res/io.github.vandrel.Zenkaro.desktop
 
 command -v compare >/dev/null || { echo "skipped: compare is not installed"; exit 77; }
 source "$(dirname "$0")/../support/x-session.sh"
@@ -23,6 +25,16 @@ differing=$(compare -metric AE "$xs_work/title.png" "$xs_work/expected.png" null
 [[ $differing == 0 ]] || fail "the title screen differs from the title picture in $differing pixels"
 
 [[ $(xdotool getwindowname "$wid") == "Vandrel - Zenkaro" ]] || fail "the caption is not 'Vandrel - Zenkaro'"
+
+# The desktop ties the window to its launcher by the class in WM_CLASS: it is the desktop
+# entry's file name and its StartupWMClass.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+[[ $entry_class == "$(basename "$desktop_entry" .desktop)" ]] ||
+  fail "the desktop entry's StartupWMClass '$entry_class' is not its file name"
+wm_class=$(xprop -id "$wid" WM_CLASS)
+[[ $wm_class == "WM_CLASS(STRING) = \"zenkaro\", \"$entry_class\"" ]] ||
+  fail "the window's class does not name the desktop entry: $wm_class"
+echo "X11 window class: ${wm_class#*= }"
 
 geometry_before=$(xdotool getwindowgeometry "$wid" | grep Geometry)
 xdotool windowsize "$wid" 640 720
