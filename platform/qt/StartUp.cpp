@@ -3,15 +3,48 @@
 // application object.
 #include "qt/StartUp.h"
 
+#include "qt/Accessibility.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+// Qt tells of a thread it could not start only with this warning, and then waits for the thread
+// for ever: the D-Bus connection's requests are answered on a thread of their own, and the X
+// connection is read on another. Short of memory, the window comes up and never paints.
+const QLatin1String kThreadNotStarted("QThread::start: Thread creation error");
+
+// The handler that was in place before; Qt's hook is a plain function, so it is kept here.
+QtMessageHandler& previousHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+// A thread Qt cannot start ends the program at once with one line, instead of a window that
+// waits for ever. Every other message goes on as before.
+void endWhenAThreadCannotStart(QtMsgType type, const QMessageLogContext& context,
+                               const QString& message) {
+    if (message.startsWith(kThreadNotStarted)) {
+        // Qt adds the system's reason in parentheses.
+        const QString reason = message.mid(kThreadNotStarted.size()).trimmed();
+        std::fprintf(stderr, "%s: not enough memory: a thread could not be started %s\n",
+                     program_invocation_short_name, reason.toLocal8Bit().constData());
+        std::fflush(stderr);
+        // The application is half made; nothing of it may be destroyed on the way out.
+        std::_Exit(1);
+    }
+    if (previousHandler()) {
+        previousHandler()(type, context, message);
+    }
+}
 
 QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
@@ -127,11 +160,20 @@ AfxWindowSystem::AfxWindowSystem(int argc, char** argv) {
     static int qtArgc = argc;
     if (!QCoreApplication::instance()) {
         AfxPrepareApplicationAttributes();
+        AfxKeepToExistingSessionBus();
+        // The application object starts the X connection's reader thread as it is made.
+        previousHandler() = qInstallMessageHandler(endWhenAThreadCannotStart);
         m_application = std::make_unique<QApplication>(qtArgc, argv);
+        AfxInstallAccessibleInterfaces();
     }
 }
 
-AfxWindowSystem::~AfxWindowSystem() = default;
+AfxWindowSystem::~AfxWindowSystem() {
+    if (m_application) {
+        m_application.reset();
+        qInstallMessageHandler(previousHandler());
+    }
+}
 
 void AfxWindowSystem::setApplicationName(const char* name) {
     QCoreApplication::setApplicationName(QString::fromUtf8(name));

@@ -3,6 +3,7 @@
 
 #include "Gdi.h"
 #include "WinApp.h"
+#include "qt/Accessibility.h"
 #include "qt/EventQueue.h"
 #include "qt/Fonts.h"
 #include "qt/GdiImpl.h"
@@ -111,7 +112,9 @@ void AfxTestInit(int& argc, char** argv) {
     static int qtArgc = argc;
     if (!QCoreApplication::instance()) {
         AfxPrepareApplicationAttributes();
+        AfxKeepToExistingSessionBus();
         new QApplication(qtArgc, argv);
+        AfxInstallAccessibleInterfaces();
     }
 }
 
