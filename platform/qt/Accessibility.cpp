@@ -46,7 +46,7 @@ private:
     AfxNotificationWidget* m_widget;
 };
 
-// A child window describes itself with what it announced last, once it has announced anything.
+// A child window describes itself with what it announces, once it has announced anything.
 class ChildAccessible : public QAccessibleWidget {
 public:
     explicit ChildAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Client) {}
@@ -54,7 +54,7 @@ public:
     QString text(QAccessible::Text t) const override {
         const AfxQtWindow* window = AfxQtWindow::ofWidget(widget());
         if (t == QAccessible::Description && window && window->announcement().made()) {
-            return window->announcement().text();
+            return window->announcement().description(widget()->hasFocus());
         }
         return QAccessibleWidget::text(t);
     }

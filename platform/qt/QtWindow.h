@@ -40,6 +40,7 @@ public:
     QWidget* widget() const { return m_widget; }
     DWORD style() const { return m_style; }
     DWORD exStyle() const { return m_exStyle; }
+    AfxAnnouncement& announcement() { return m_announcement; }
     const AfxAnnouncement& announcement() const { return m_announcement; }
     // A frame's menu bar takes this much of the widget above the client area.
     void setMenuHeight(int height) { m_menuHeight = height; }

@@ -291,7 +291,10 @@ AfxTestAccessibleInfo AfxTestDescribeAccessible(CWnd* pWnd) {
     // Read back through the accessibility interface, as a screen reader would.
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget)) {
         info.name = accessible->text(QAccessible::Name).toStdString();
-        info.announced = accessible->text(QAccessible::Description).toStdString();
+        info.description = accessible->text(QAccessible::Description).toStdString();
+    }
+    if (const AfxQtWindow* window = AfxQtWindow::ofWidget(widget)) {
+        info.announced = window->announcement().text().toStdString();
     }
     return info;
 }

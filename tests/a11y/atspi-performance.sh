@@ -15,8 +15,10 @@ a11y_start_buses --a11y=1
 xs_pids+=($!)
 poll "the event recorder" 60 grep -q '"ready"' "$xs_work/events"
 
-notifications() { grep -c '"role": "notification"' "$xs_work/events" || true; }
-notified() { (($(notifications) >= $1)); }
+# Notifications whose text begins with the given words, as the recorder writes them.
+notified() {
+  (($(grep -c -F "\"role\": \"notification\", \"name\": \"\", \"description\": \"$1" "$xs_work/events") >= $2))
+}
 # The view taking the focus, as the recorder writes it: the source comes before the detail.
 focus_on_view() {
   (($(grep -c '"type": "object:state-changed:focused", "source": {"role": "filler", "name": "车厢魔术".*"detail1": 1' "$xs_work/events") >= $1))
@@ -25,29 +27,31 @@ focus_on_view() {
 xs_start_program "$program"
 poll "the view to take the focus" 30 focus_on_view 1
 
-# Each press: the notification, then the screen it speaks of must already be complete.
-presses=0
+# Each press: the notification of the screen it brings, by the words it begins with and how many
+# times such a screen has come, this one included; then the screen must already be complete on
+# the display.
 press() {
-  presses=$((presses + 1))
+  local words=$1 times=$2
+  shift 2
   xdotool key space
-  poll "the notification of press $presses" 30 notified "$presses"
+  poll "the notification '$words' (time $times)" 30 notified "$words" "$times"
   xs_shot
-  screen_is "$@" || fail "press $presses was announced before its screen was complete"
+  screen_is "$@" || fail "'$words' was announced before its screen was complete"
 }
 
-press rules
-press choice
-press reveal
+press "如图所示" 1 rules
+press "下面我们开始游戏" 1 choice
+press "为了增加难度" 1 reveal
 xdotool key alt+h
 xdotool key a
 poll "the About box" 30 about_open
 xdotool key Escape
 poll "the About box to close" 30 about_closed
 poll "the view to take the focus again" 30 focus_on_view 2
-press first-step
-for cards in 8 7 6 5 4 3 2; do press removal "$cards"; done
-press arrival
-press game-over
+press "请移动" 1 first-step
+for cards in 8 7 6 5 4 3 2; do press "可知您当前不在下面车厢" $((9 - cards)) removal "$cards"; done
+press "毫无疑问" 1 arrival
+press "游 戏 结 束" 1 game-over
 kill "$xs_app" 2>/dev/null
 
 /usr/bin/python3 -B "$a11y_dir/atspi-check.py" "$xs_work/events" || fail "assistive technology was not told what the screens say"

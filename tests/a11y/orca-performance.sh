@@ -23,16 +23,16 @@ a11y_said_at_least() { (($(a11y_said_count "$1") >= $2)); }
 xs_start_program "$program"
 said "Zenkaro" 1
 
-presses=0
+# Each press, and what Orca says of the screen it brings: its first line, and how many times a
+# screen that begins so has come, this one included.
 press() {
-  presses=$((presses + 1))
   xdotool key space
-  said "notification." "$presses"
+  said "$1" "$2"
 }
 
-press
-press
-press
+press "如图所示" 1
+press "下面我们开始游戏" 1
+press "为了增加难度" 1
 xdotool key alt+h
 said "关于 Zenkaro(A)..." 1
 xdotool key a
@@ -41,10 +41,12 @@ said "确定 push button." 1
 xdotool key Escape
 poll "the About box to close" 30 about_closed
 said "为了增加难度" 2
-for _ in $(seq 10); do press; done
-said "游 戏 结 束" 1
+press "请移动" 1
+for removal in 1 2 3 4 5 6 7; do press "可知您当前不在下面车厢" "$removal"; done
+press "毫无疑问" 1
+press "游 戏 结 束" 1
 
 a11y_stop_orca
 kill "$xs_app" 2>/dev/null
-/usr/bin/python3 "$a11y_dir/orca-speech.py" "$xs_work/orca.log" || fail "Orca did not say what the screens say"
+/usr/bin/python3 -B "$a11y_dir/orca-speech.py" "$xs_work/orca.log" || fail "Orca did not say what the screens say"
 echo "Orca said every screen once, in order"

@@ -102,10 +102,12 @@ def main():
         check.fault("log", f"Orca rejected {rejected} speeches as bad content")
 
     # The window's caption when it becomes active, the view's name and description when it
-    # takes the focus: the description is the title picture's words.
+    # takes the focus: the description is the title picture's words. When the window manager
+    # gives the view the focus before the title is painted, the words come as a notification.
     start = parts[0][1]
-    if start[:2] != [f"{CAPTION} frame.", f"{VIEW}."] or len(start) != 3 \
-            or lines_of(start[2]) != TITLE:
+    words = start[2:] if start[2:3] != ["notification."] else start[3:]
+    if start[:2] != [f"{CAPTION} frame.", f"{VIEW}."] or len(words) != 1 \
+            or lines_of(words[0]) != TITLE:
         check.fault("start", f"expected the caption, the view and the title's words, Orca said {start!r}")
 
     keys = [key for key, _ in parts[1:]]

@@ -15,13 +15,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Described(CTrickView& view) {
+Lines LinesOf(const std::string& text) {
     Lines lines;
-    std::istringstream text(AfxTestDescribeAccessible(&view).announced);
-    for (std::string line; std::getline(text, line);) {
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
         lines.push_back(line);
     }
     return lines;
+}
+
+Lines Described(CTrickView& view) {
+    return LinesOf(AfxTestDescribeAccessible(&view).announced);
 }
 
 // The title picture's texts as its drawing tool sets them, each block's lines run together.
@@ -79,4 +83,30 @@ TEST(Accessibility, EachScreenSaysTheTextsItsPaintDrew) {
     // A repaint, as when the window is uncovered, says the same.
     run.Expose();
     EXPECT_EQ(Described(view), Lines{"游 戏 结 束"});
+}
+
+// A screen reader reads the view's description when the view takes the focus, perhaps only after
+// the next screen has been announced to it; so while the view keeps the focus the description
+// stays what the view said when the focus came, and catches up whenever the focus is elsewhere.
+TEST(Accessibility, WhileTheViewHasTheFocusItsDescriptionStaysWhatItSaidWhenTheFocusCame) {
+    RunningTrick run(5);
+    CTrickView& view = run.View();
+    const std::string atFocus = AfxTestDescribeAccessible(&view).description;
+    run.Press();
+    EXPECT_EQ(AfxTestDescribeAccessible(&view).description, atFocus);
+
+    std::string whileTheBoxIsOpen;
+    AfxTestWhenModal([&] {
+        whileTheBoxIsOpen = AfxTestDescribeAccessible(&view).description;
+        AfxTestPressInModal(IDCANCEL);
+    });
+    AfxTestChooseCommand(ID_APP_ABOUT);
+    AfxTestPumpUntilIdle();
+    const std::string rules = AfxTestDescribeAccessible(&view).announced;
+    EXPECT_EQ(whileTheBoxIsOpen, rules);
+    EXPECT_EQ(AfxTestDescribeAccessible(&view).description, rules) << "the focus came back";
+
+    run.Press();
+    EXPECT_EQ(AfxTestDescribeAccessible(&view).description, rules);
+    EXPECT_NE(AfxTestDescribeAccessible(&view).announced, rules);
 }
