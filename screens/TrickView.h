@@ -51,7 +51,8 @@ protected:
 
 private:
     TrickState m_trick;
-    // The texts written by the paint in progress, in the order they were drawn.
+    // The texts written by the paint in progress, in the order they were drawn; on the title
+    // screen, the words of its picture.
     std::vector<CString> m_astrScreenTexts;
     int m_nAnnouncedScreen = -1;
 };

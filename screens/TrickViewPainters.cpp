@@ -15,6 +15,19 @@ constexpr int kTitleScreen = 0;
 constexpr int kMoveRulesScreen = 1;
 constexpr int kChoiceScreen = 2;
 constexpr int kRevealScreen = 3;
+
+// What the title picture says, for those who cannot see it: the program's name, the introduction
+// to the trick, the line that gets the hands ready and the invitation to begin, each part whole
+// where the picture breaks it into lines.
+constexpr std::array<const char*, 4> kTitleWords = {
+    "Zenkaro",
+    "这是一个用九节火车车厢表演的小魔术。屏幕上会出现九张车厢的卡片，请您在心里选定其中一节，"
+    "把手指轻轻放在它的卡片上。然后请按照我的提示，沿上下或左右方向把手指移动相应的步数。"
+    "每移动一次，我都能猜出您的手指不在哪节车厢上，并把它移走。车厢越来越少，最后剩下的一节，"
+    "就是您手指下的餐车。",
+    "请暂时把右手从鼠标上移开，用左手按空格键",
+    "准备好了吗？现在就按空格键开始表演吧",
+};
 } // namespace
 
 // The paint of the view: the screen that the screen counter selects, drawn from the trick state.
@@ -43,7 +56,8 @@ void CTrickView::OnPaint() {
 }
 
 // The title screen: the title picture copied unscaled to the top-left corner. The picture is loaded
-// anew on every paint, so nothing outlives the paint.
+// anew on every paint, so nothing outlives the paint. Its words are only pixels, so they are kept
+// with the screen's texts as the picture's own.
 void CTrickView::PaintTitle(CDC* pDC) {
     CBitmap picture;
     picture.LoadBitmap(IDB_TITLE);
@@ -55,6 +69,7 @@ void CTrickView::PaintTitle(CDC* pDC) {
     memory.SelectObject(pOldBitmap);
     memory.DeleteDC();
     picture.DeleteObject();
+    m_astrScreenTexts.assign(kTitleWords.begin(), kTitleWords.end());
 }
 
 namespace {
@@ -217,11 +232,11 @@ void CTrickView::PaintGameOver(CDC* pDC) {
     writer.WriteCentred(kGameOverRect, "游 戏 结 束");
 }
 
-// What assistive technology hears of a screen: the texts its paint wrote, once per screen. A
-// repaint of the same screen, as when the window is uncovered, says nothing again; the title
-// screen's words are part of its picture, so nothing is written and nothing is said there.
+// What assistive technology hears of a screen: the texts its paint wrote, in the order they were
+// drawn, one to a line, once per screen; on the title screen, the picture's words. A repaint of the
+// same screen, as when the window is uncovered, says nothing again.
 void CTrickView::AnnounceScreen() {
-    if (m_astrScreenTexts.empty() || m_trick.m_nScreen == m_nAnnouncedScreen)
+    if (m_trick.m_nScreen == m_nAnnouncedScreen)
         return;
     std::string spoken;
     for (const CString& text : m_astrScreenTexts) {

@@ -75,6 +75,7 @@ void AfxChildWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void AfxChildWidget::focusInEvent(QFocusEvent*) {
+    m_window->announcement().focusTaken();
     AfxWindowEvent focus;
     focus.message = WM_SETFOCUS;
     AfxPostWindowEvent(m_window, focus);

@@ -5,6 +5,7 @@
 #include "AfxConstants.h"
 #include "qt/EventQueue.h"
 #include "qt/KeyInput.h"
+#include "qt/MenuKeys.h"
 #include "qt/QtWindow.h"
 #include "qt/ResourceImages.h"
 
@@ -90,6 +91,7 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowSpec
     if (spec.menu) {
         window->setMenuHeight(AfxMenuBarHeight());
         widget->buildMenuBar(*spec.menu, AfxMenuBarHeight());
+        AfxMenuKeyGuard::guard(widget);
     }
     widget->watchExposure();
     return window;

@@ -5,7 +5,6 @@
 #include "qt/EventQueue.h"
 #include "qt/Trace.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 
@@ -91,9 +90,7 @@ void AfxQtWindow::setAccessibleName(const char* name) {
 }
 
 void AfxQtWindow::announce(const char* text) {
-    m_widget->setAccessibleDescription(QString::fromUtf8(text ? text : ""));
-    QAccessibleEvent changed(m_widget.data(), QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    m_announcement.announce(m_widget, QString::fromUtf8(text ? text : ""));
 }
 
 int AfxQtWindow::nonClientWidth() const {

@@ -1,6 +1,7 @@
 // A window's side in Qt: its widget, its styles, its pixel surface and the region to repaint.
 #pragma once
 
+#include "qt/Accessibility.h"
 #include "qt/PlatformWindow.h"
 
 #include <QImage>
@@ -39,6 +40,8 @@ public:
     QWidget* widget() const { return m_widget; }
     DWORD style() const { return m_style; }
     DWORD exStyle() const { return m_exStyle; }
+    AfxAnnouncement& announcement() { return m_announcement; }
+    const AfxAnnouncement& announcement() const { return m_announcement; }
     // A frame's menu bar takes this much of the widget above the client area.
     void setMenuHeight(int height) { m_menuHeight = height; }
 
@@ -80,4 +83,5 @@ private:
     bool m_eraseWanted = false;
     int m_openPaints = 0;
     int m_menuHeight = 0;
+    AfxAnnouncement m_announcement;
 };

@@ -3,6 +3,7 @@
 // start is told in one line too.
 #include "qt/StartUp.h"
 
+#include "qt/Accessibility.h"
 #include "qt/DisplayWatch.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,35 @@
 #include <vector>
 
 namespace {
+
+// Qt tells of a thread it could not start only with this warning, and then waits for the thread
+// for ever: the D-Bus connection's requests are answered on a thread of their own, and the X
+// connection is read on another. Short of memory, the window comes up and never paints.
+const QLatin1String kThreadNotStarted("QThread::start: Thread creation error");
+
+// The handler that was in place before; Qt's hook is a plain function, so it is kept here.
+QtMessageHandler& previousHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+// A thread Qt cannot start ends the program at once with one line, instead of a window that
+// waits for ever. Every other message goes on as before.
+void endWhenAThreadCannotStart(QtMsgType type, const QMessageLogContext& context,
+                               const QString& message) {
+    if (message.startsWith(kThreadNotStarted)) {
+        // Qt adds the system's reason in parentheses.
+        const QString reason = message.mid(kThreadNotStarted.size()).trimmed();
+        std::fprintf(stderr, "%s: not enough memory: a thread could not be started %s\n",
+                     program_invocation_short_name, reason.toLocal8Bit().constData());
+        std::fflush(stderr);
+        // The application is half made; nothing of it may be destroyed on the way out.
+        std::_Exit(1);
+    }
+    if (previousHandler()) {
+        previousHandler()(type, context, message);
+    }
+}
 
 const char* const kHowToFix =
     "set DISPLAY to a running X server or WAYLAND_DISPLAY to a Wayland compositor";
@@ -168,6 +199,9 @@ StartMessages& startMessages() {
 // program ends with status 1; what Qt had said before is left out with it.
 void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     StartMessages& start = startMessages();
+    if (text.startsWith(kThreadNotStarted)) {
+        endWhenAThreadCannotStart(type, context, text);
+    }
     if (type == QtFatalMsg) {
         const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
         std::fprintf(stderr, "%s: cannot start the window system '%s' — %s\n",
@@ -203,6 +237,10 @@ AfxWindowSystem::AfxWindowSystem(int argc, char** argv, const char* desktopEntry
     static int qtArgc = argc;
     if (!QCoreApplication::instance()) {
         AfxPrepareApplicationAttributes();
+        AfxKeepToExistingSessionBus();
+        // A thread that cannot be started is told at once for the application's whole life: the
+        // X connection's reader starts as the application is made, the D-Bus connection's later.
+        previousHandler() = qInstallMessageHandler(endWhenAThreadCannotStart);
         StartMessages& start = startMessages();
         start.command = command;
         start.previous = qInstallMessageHandler(holdStartMessage);
@@ -217,7 +255,14 @@ AfxWindowSystem::AfxWindowSystem(int argc, char** argv, const char* desktopEntry
         }
         start.held.clear();
         m_displayWatch = std::make_unique<AfxDisplayWatch>(command);
+        AfxInstallAccessibleInterfaces();
     }
 }
 
-AfxWindowSystem::~AfxWindowSystem() = default;
+AfxWindowSystem::~AfxWindowSystem() {
+    if (m_application) {
+        m_displayWatch.reset();
+        m_application.reset();
+        qInstallMessageHandler(previousHandler());
+    }
+}

@@ -85,10 +85,11 @@ struct AfxTestWindowInfo {
 };
 AfxTestWindowInfo AfxTestDescribeWindow(CWnd* pWnd);
 
-// What assistive technology reads of a window: its accessible name, and the text it was told
-// the window shows now.
+// What assistive technology learns of a window: its accessible name and description as its
+// accessibility interface gives them, and the text it last announced.
 struct AfxTestAccessibleInfo {
     std::string name;
+    std::string description;
     std::string announced;
 };
 AfxTestAccessibleInfo AfxTestDescribeAccessible(CWnd* pWnd);

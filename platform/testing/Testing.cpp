@@ -3,6 +3,7 @@
 
 #include "Gdi.h"
 #include "WinApp.h"
+#include "qt/Accessibility.h"
 #include "qt/CommandLine.h"
 #include "qt/EventQueue.h"
 #include "qt/Fonts.h"
@@ -122,7 +123,9 @@ void AfxTestInit(int& argc, char** argv) {
     static int qtArgc = argc;
     if (!QCoreApplication::instance()) {
         AfxPrepareApplicationAttributes();
+        AfxKeepToExistingSessionBus();
         new QApplication(qtArgc, argv);
+        AfxInstallAccessibleInterfaces();
     }
 }
 
@@ -315,7 +318,10 @@ AfxTestAccessibleInfo AfxTestDescribeAccessible(CWnd* pWnd) {
     // Read back through the accessibility interface, as a screen reader would.
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget)) {
         info.name = accessible->text(QAccessible::Name).toStdString();
-        info.announced = accessible->text(QAccessible::Description).toStdString();
+        info.description = accessible->text(QAccessible::Description).toStdString();
+    }
+    if (const AfxQtWindow* window = AfxQtWindow::ofWidget(widget)) {
+        info.announced = window->announcement().text().toStdString();
     }
     return info;
 }

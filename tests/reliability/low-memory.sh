@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The program short of memory never hangs: under each limit it either shows its title picture and
+# closes with Alt+F4, or says that it lacks memory and exits 1 at once. With a thread stack larger
+# than the whole address space no thread can be started at all, and it must say so. Exits 77 when
+# a display tool is missing.
+set -uo pipefail
+
+program=${1:?usage: low-memory.sh PROGRAM}
+source "$(dirname "$0")/../support/x-session.sh"
+command -v dbus-daemon >/dev/null || { echo "skipped: dbus-daemon is not installed"; exit 77; }
+
+xs_start_display
+dbus-daemon --session --nofork --nopidfile --address="unix:dir=$XDG_RUNTIME_DIR" \
+  --print-address=3 3>"$xs_work/session-bus" 2>/dev/null &
+xs_pids+=($!)
+poll "the session bus" 30 test -s "$xs_work/session-bus"
+session_bus=$(head -n1 "$xs_work/session-bus")
+
+title_or_end() {
+  xs_exited && return 0
+  xs_shot
+  xs_title_shown 2>/dev/null
+}
+
+# name, address-space limit in KiB, stack limit in KiB, session bus address or "none", and what
+# may come of it: "works-or-refuses" or "refuses".
+check() {
+  local name=$1 memory=$2 stack=$3 bus=$4 allowed=$5
+  (
+    ulimit -v "$memory" -s "$stack"
+    if [[ $bus == none ]]; then unset DBUS_SESSION_BUS_ADDRESS; else export DBUS_SESSION_BUS_ADDRESS=$bus; fi
+    exec "$program"
+  ) 2>"$xs_work/stderr" &
+  xs_app=$!
+  xs_pids+=($xs_app)
+  poll "$name: the title picture or the program's end" 60 title_or_end
+  if xs_exited; then
+    wait "$xs_app"
+    local status=$?
+    ((status == 1)) && grep -q '^zenkaro: not enough memory' "$xs_work/stderr" ||
+      fail "$name: ended with status $status and without saying it lacks memory"
+    echo "$name: said it lacks memory and exited 1: $(head -n1 "$xs_work/stderr")"
+    return
+  fi
+  [[ $allowed == works-or-refuses ]] || fail "$name: started although no thread can be started"
+  wid=$(xdotool search --onlyvisible --name '^Vandrel - Zenkaro$' | head -n1)
+  poll "$name: the main window to be active" 30 xs_window_active
+  xdotool key alt+F4
+  xs_wait_exit "$name: Alt+F4 to end the program" 30
+  ((xs_status == 0)) || fail "$name: ended with status $xs_status after Alt+F4"
+  echo "$name: worked"
+}
+
+check "100000 KiB with a session bus" 100000 8192 "$session_bus" works-or-refuses
+check "100000 KiB without a session bus" 100000 8192 none works-or-refuses
+check "200000 KiB with a session bus" 200000 8192 "$session_bus" works-or-refuses
+check "thread stacks larger than memory" 400000 1000000 "$session_bus" refuses
