@@ -7,7 +7,9 @@
 #include "qt/QtWindow.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,7 +69,27 @@ public:
     explicit FrameAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
 };
 
+// Qt names the application after its application name, which on this desktop is the desktop
+// entry's id, since the window system takes the window's class from it. A screen reader names the
+// program as its users know it instead: by the caption of its main window, as the menu entry does.
+class ApplicationAccessible : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            for (const QWidget* widget : QApplication::topLevelWidgets()) {
+                if (dynamic_cast<const AfxFrameWidget*>(widget)) {
+                    return widget->windowTitle();
+                }
+            }
+        }
+        return QAccessibleApplication::text(t);
+    }
+};
+
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
+    if (object == qApp) {
+        return new ApplicationAccessible;
+    }
     if (auto* notification = dynamic_cast<AfxNotificationWidget*>(object)) {
         return new NotificationAccessible(notification);
     }
