@@ -26,11 +26,11 @@ INT_PTR CDialog::DoModal() {
     AfxHandlerScope running;
     m_bModalEnded = false;
     m_nModalResult = -1;
-    AfxDialogWindowSpec spec;
-    spec.dialogTemplate = dialogTemplate;
-    spec.icons = resources.icons;
-    spec.owner = owner ? owner->GetPlatformWindow().get() : nullptr;
-    AttachPlatformWindow(AfxCreateDialogWindow(spec), owner, 0, dialogTemplate->style,
+    AfxDialogWindowParams params;
+    params.dialogTemplate = dialogTemplate;
+    params.icons = resources.icons;
+    params.owner = owner ? owner->GetPlatformWindow().get() : nullptr;
+    AttachPlatformWindow(AfxCreateDialogWindow(params), owner, 0, dialogTemplate->style,
                          dialogTemplate->exStyle, dialogTemplate->caption);
     CDataExchange exchange;
     DoDataExchange(&exchange);

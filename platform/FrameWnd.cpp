@@ -79,18 +79,18 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         return FALSE;
     }
     const AfxResourceTable& resources = AfxGetResources();
-    AfxFrameWindowSpec spec;
-    spec.style = static_cast<DWORD>(cs.style);
-    spec.cx = cs.cx == kUseDefault ? kDefaultWidth : cs.cx;
-    spec.cy = cs.cy == kUseDefault ? kDefaultHeight : cs.cy;
-    spec.placed = cs.x != kUseDefault && cs.y != kUseDefault;
-    spec.x = cs.x;
-    spec.y = cs.y;
-    spec.title = cs.lpszName ? cs.lpszName : "";
-    spec.icon = AfxFindResource(resources.icons, nIDResource);
-    spec.menu = AfxFindResource(resources.menus, cs.hMenu);
-    AttachPlatformWindow(AfxCreateFrameWindow(spec), pParentWnd, 0, spec.style, cs.dwExStyle,
-                         spec.title);
+    AfxFrameWindowParams params;
+    params.style = static_cast<DWORD>(cs.style);
+    params.cx = cs.cx == kUseDefault ? kDefaultWidth : cs.cx;
+    params.cy = cs.cy == kUseDefault ? kDefaultHeight : cs.cy;
+    params.placed = cs.x != kUseDefault && cs.y != kUseDefault;
+    params.x = cs.x;
+    params.y = cs.y;
+    params.title = cs.lpszName ? cs.lpszName : "";
+    params.icon = AfxFindResource(resources.icons, nIDResource);
+    params.menu = AfxFindResource(resources.menus, cs.hMenu);
+    AttachPlatformWindow(AfxCreateFrameWindow(params), pParentWnd, 0, params.style, cs.dwExStyle,
+                         params.title);
     if (!SendCreate(cs)) {
         return FALSE;
     }

@@ -178,13 +178,13 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
     if (!PreCreateWindow(cs)) {
         return FALSE;
     }
-    AfxChildWindowSpec spec;
-    spec.rect = RECT{cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy};
-    spec.style = static_cast<DWORD>(cs.style);
-    spec.exStyle = cs.dwExStyle;
-    spec.arrowCursor = classHasCursor(cs.lpszClass);
-    AttachPlatformWindow(AfxCreateChildWindow(*pParentWnd->m_pPlatformWindow, spec), pParentWnd,
-                         cs.hMenu, spec.style, spec.exStyle, cs.lpszName);
+    AfxChildWindowParams params;
+    params.rect = RECT{cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy};
+    params.style = static_cast<DWORD>(cs.style);
+    params.exStyle = cs.dwExStyle;
+    params.arrowCursor = classHasCursor(cs.lpszClass);
+    AttachPlatformWindow(AfxCreateChildWindow(*pParentWnd->m_pPlatformWindow, params), pParentWnd,
+                         cs.hMenu, params.style, params.exStyle, cs.lpszName);
     return SendCreate(cs) ? TRUE : FALSE;
 }
 

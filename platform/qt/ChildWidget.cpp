@@ -30,17 +30,17 @@ void drawRing(QPainter& painter, const QRect& outer, const QColor& topLeft,
 } // namespace
 
 std::shared_ptr<AfxPlatformWindow> AfxCreateChildWindow(AfxPlatformWindow& parent,
-                                                        const AfxChildWindowSpec& spec) {
+                                                        const AfxChildWindowParams& params) {
     auto& parentWindow = static_cast<AfxQtWindow&>(parent);
-    auto window = std::make_shared<AfxQtWindow>(AfxWindowKind::Child, &parentWindow, spec.style,
-                                                spec.exStyle);
+    auto window = std::make_shared<AfxQtWindow>(AfxWindowKind::Child, &parentWindow, params.style,
+                                                params.exStyle);
     auto* widget = new AfxChildWidget(window.get(), parentWindow.widget());
-    if (spec.arrowCursor) {
+    if (params.arrowCursor) {
         widget->setCursor(Qt::ArrowCursor);
     }
     window->setWidget(widget);
-    window->place(spec.rect);
-    widget->setVisible(spec.style & WS_VISIBLE);
+    window->place(params.rect);
+    widget->setVisible(params.style & WS_VISIBLE);
     return window;
 }
 

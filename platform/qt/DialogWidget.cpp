@@ -62,12 +62,12 @@ QWidget* makeStatic(const AfxDialogItem& item, std::span<const AfxBinaryResource
 
 } // namespace
 
-std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowSpec& spec) {
-    const AfxDialogResource& t = *spec.dialogTemplate;
+std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowParams& params) {
+    const AfxDialogResource& t = *params.dialogTemplate;
     auto window = std::make_shared<AfxQtWindow>(AfxWindowKind::Dialog, nullptr, t.style, t.exStyle);
-    auto* owner = static_cast<AfxQtWindow*>(spec.owner);
+    auto* owner = static_cast<AfxQtWindow*>(params.owner);
     QWidget* ownerWidget = owner && owner->widget() ? owner->widget()->window() : nullptr;
-    window->setWidget(new AfxDialogWidget(window.get(), t, spec.icons, ownerWidget));
+    window->setWidget(new AfxDialogWidget(window.get(), t, params.icons, ownerWidget));
     return window;
 }
 

@@ -71,26 +71,26 @@ std::size_t addEntries(Menu* menu, std::span<const AfxMenuEntry> entries, std::s
 
 } // namespace
 
-std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowSpec& spec) {
-    auto window = std::make_shared<AfxQtWindow>(AfxWindowKind::Frame, nullptr, spec.style, 0);
-    auto* widget = new AfxFrameWidget(window.get(), flagsFor(spec.style));
-    const QSize size(spec.cx, spec.cy);
-    if (spec.style & WS_THICKFRAME) {
+std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowParams& params) {
+    auto window = std::make_shared<AfxQtWindow>(AfxWindowKind::Frame, nullptr, params.style, 0);
+    auto* widget = new AfxFrameWidget(window.get(), flagsFor(params.style));
+    const QSize size(params.cx, params.cy);
+    if (params.style & WS_THICKFRAME) {
         widget->resize(size);
     } else {
         widget->setFixedSize(size);
     }
-    if (spec.placed) {
-        widget->move(spec.x, spec.y);
+    if (params.placed) {
+        widget->move(params.x, params.y);
     }
-    widget->setWindowTitle(QString::fromUtf8(spec.title));
-    if (const QIcon icon = AfxDecodeIconGroup(spec.icon); !icon.isNull()) {
+    widget->setWindowTitle(QString::fromUtf8(params.title));
+    if (const QIcon icon = AfxDecodeIconGroup(params.icon); !icon.isNull()) {
         widget->setWindowIcon(icon);
     }
     window->setWidget(widget);
-    if (spec.menu) {
+    if (params.menu) {
         window->setMenuHeight(AfxMenuBarHeight());
-        widget->buildMenuBar(*spec.menu, AfxMenuBarHeight());
+        widget->buildMenuBar(*params.menu, AfxMenuBarHeight());
         AfxMenuKeyGuard::guard(widget);
     }
     widget->watchExposure();

@@ -48,7 +48,7 @@ public:
 
 // What a child window is made with. WS_VISIBLE in the style shows it at once; WS_BORDER and
 // WS_EX_CLIENTEDGE put edges around its client area.
-struct AfxChildWindowSpec {
+struct AfxChildWindowParams {
     RECT rect; // in the parent's client area
     DWORD style = 0;
     DWORD exStyle = 0;
@@ -56,7 +56,7 @@ struct AfxChildWindowSpec {
 };
 
 // What a frame window is made with.
-struct AfxFrameWindowSpec {
+struct AfxFrameWindowParams {
     DWORD style = 0;
     int cx = 0, cy = 0;
     bool placed = false; // false leaves the position to the window system
@@ -67,7 +67,7 @@ struct AfxFrameWindowSpec {
 };
 
 // What a modal dialog is made with: its template, the icons its statics may show, its owner.
-struct AfxDialogWindowSpec {
+struct AfxDialogWindowParams {
     const AfxDialogResource* dialogTemplate = nullptr;
     std::span<const AfxBinaryResource> icons;
     AfxPlatformWindow* owner = nullptr;
@@ -75,9 +75,9 @@ struct AfxDialogWindowSpec {
 
 // Each window is shared only so that a drawing context can tell whether it still exists.
 std::shared_ptr<AfxPlatformWindow> AfxCreateChildWindow(AfxPlatformWindow& parent,
-                                                        const AfxChildWindowSpec& spec);
-std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowSpec& spec);
-std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowSpec& spec);
+                                                        const AfxChildWindowParams& params);
+std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowParams& params);
+std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowParams& params);
 
 // The window that has the keyboard focus, or nullptr.
 AfxPlatformWindow* AfxFocusedWindow();
