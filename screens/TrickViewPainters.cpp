@@ -159,8 +159,6 @@ constexpr std::array<const char*, 3> kRevealTexts = {
     "请保持您的手指指向您先前所选的车厢",
 };
 
-// The carriages of the choice screen come first, all at once.
-constexpr std::array<int, 4> kChosenCells = {1, 3, 5, 7};
 // The new carriages then come one by one, each after a pause.
 constexpr std::array<int, 5> kAddedCells = {0, 2, 4, 6, 8};
 constexpr DWORD kPauseBeforeEachAdded = 500;
@@ -175,7 +173,8 @@ void CTrickView::PaintReveal(CDC* pDC) {
         for (int band = 0; band < static_cast<int>(kRevealTexts.size()); ++band)
             writer.WriteInBand(band, kRevealTexts[band]);
     }
-    for (const int cell : kChosenCells) {
+    // The carriages of the choice screen come first, all at once.
+    for (const int cell : kChoiceCells) {
         RECT rect = CellRect(cell);
         DrawCard(pDC, &rect, m_trick.m_strCarNames[cell]);
     }
