@@ -21,7 +21,8 @@ namespace {
 struct Watch {
     std::atomic<xcb_connection_t*> connection{nullptr};
     QtMessageHandler previous = nullptr;
-    std::string line; // what is said when the connection breaks
+    std::string line;       // what is said when the connection breaks
+    std::string memoryLine; // what is said when it breaks for lack of memory
 };
 
 Watch& watch() {
@@ -32,9 +33,14 @@ Watch& watch() {
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     Watch& w = watch();
     xcb_connection_t* connection = w.connection.load();
-    if (connection && xcb_connection_has_error(connection)) {
+    const int error = connection ? xcb_connection_has_error(connection) : 0;
+    if (error) {
         // Nothing can be shown any more; ending here leaves out the rest of Qt's and Xlib's words.
-        std::fputs(w.line.c_str(), stderr);
+        // The connection also breaks when its own buffers cannot be allocated, with the display
+        // still there: that is a lack of memory, and is told as one.
+        std::fputs(error == XCB_CONN_CLOSED_MEM_INSUFFICIENT ? w.memoryLine.c_str()
+                                                             : w.line.c_str(),
+                   stderr);
         std::_Exit(1);
     }
     w.previous(type, context, text);
@@ -49,8 +55,10 @@ AfxDisplayWatch::AfxDisplayWatch(const std::string& command) {
         return;
     }
     Watch& w = watch();
-    w.line = command + ": the connection to the display '" + qgetenv("DISPLAY").toStdString() +
-             "' was lost\n";
+    const std::string display = qgetenv("DISPLAY").toStdString();
+    w.line = command + ": the connection to the display '" + display + "' was lost\n";
+    w.memoryLine = command + ": not enough memory: the connection to the display '" + display +
+                   "' could not go on\n";
     w.previous = qInstallMessageHandler(handleMessage);
     w.connection = x11->connection();
 }

@@ -26,6 +26,10 @@ namespace {
 // for ever: the D-Bus connection's requests are answered on a thread of their own, and the X
 // connection is read on another. Short of memory, the window comes up and never paints.
 const QLatin1String kThreadNotStarted("QThread::start: Thread creation error");
+// Qt tells of an image it could not allocate only with this warning, and hands out a null image
+// that nothing can paint on: the view's picture, the title picture and the window's backing
+// store alike. Short of memory, the window comes up and stays blank for ever.
+const QLatin1String kImageNotMade("QImage: out of memory, returning null image");
 
 // The handler that was in place before; Qt's hook is a plain function, so it is kept here.
 QtMessageHandler& previousHandler() {
@@ -33,15 +37,19 @@ QtMessageHandler& previousHandler() {
     return handler;
 }
 
-// A thread Qt cannot start ends the program at once with one line, instead of a window that
-// waits for ever. Every other message goes on as before.
-void endWhenAThreadCannotStart(QtMsgType type, const QMessageLogContext& context,
-                               const QString& message) {
-    if (message.startsWith(kThreadNotStarted)) {
-        // Qt adds the system's reason in parentheses.
-        const QString reason = message.mid(kThreadNotStarted.size()).trimmed();
-        std::fprintf(stderr, "%s: not enough memory: a thread could not be started %s\n",
-                     program_invocation_short_name, reason.toLocal8Bit().constData());
+// A thread Qt cannot start or an image it cannot allocate ends the program at once with one
+// line, instead of a window that waits or stays blank for ever. Every other message goes on as
+// before.
+void endWhenMemoryRunsOut(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    const bool threadNotStarted = message.startsWith(kThreadNotStarted);
+    if (threadNotStarted || message.startsWith(kImageNotMade)) {
+        // Qt adds the system's reason for a thread in parentheses.
+        const QString what = threadNotStarted ? QStringLiteral("a thread could not be started ") +
+                                                    message.mid(kThreadNotStarted.size()).trimmed()
+                                              : QStringLiteral("an image could not be allocated");
+        std::fprintf(stderr, "%s: not enough memory: %s\n", program_invocation_short_name,
+                     what.toLocal8Bit().constData());
         std::fflush(stderr);
         // The application is half made; nothing of it may be destroyed on the way out.
         std::_Exit(1);
@@ -199,8 +207,8 @@ StartMessages& startMessages() {
 // program ends with status 1; what Qt had said before is left out with it.
 void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     StartMessages& start = startMessages();
-    if (text.startsWith(kThreadNotStarted)) {
-        endWhenAThreadCannotStart(type, context, text);
+    if (text.startsWith(kThreadNotStarted) || text.startsWith(kImageNotMade)) {
+        endWhenMemoryRunsOut(type, context, text);
     }
     if (type == QtFatalMsg) {
         const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
@@ -238,9 +246,10 @@ AfxWindowSystem::AfxWindowSystem(int argc, char** argv, const char* desktopEntry
     if (!QCoreApplication::instance()) {
         AfxPrepareApplicationAttributes();
         AfxKeepToExistingSessionBus();
-        // A thread that cannot be started is told at once for the application's whole life: the
-        // X connection's reader starts as the application is made, the D-Bus connection's later.
-        previousHandler() = qInstallMessageHandler(endWhenAThreadCannotStart);
+        // A thread that cannot be started, or an image that cannot be allocated, is told at once
+        // for the application's whole life: the X connection's reader starts as the application
+        // is made, the D-Bus connection's later, and the images come with the first paint.
+        previousHandler() = qInstallMessageHandler(endWhenMemoryRunsOut);
         StartMessages& start = startMessages();
         start.command = command;
         start.previous = qInstallMessageHandler(holdStartMessage);
