@@ -117,6 +117,9 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
     if (HasWindow()) {
+        // Its children's objects may live on: their windows are destroyed as the window system
+        // destroys a parent's children, so that none is left with a parent that is gone.
+        destroyChildren();
         // The object goes first: its window goes with it, silently, as nothing can be called on it.
         DetachPlatformWindow();
         if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
@@ -151,6 +154,17 @@ void CWnd::DetachPlatformWindow() {
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     forgetFinal(this);
     m_pPlatformWindow.reset();
+    m_pParent = nullptr;
+}
+
+void CWnd::destroyChildren() {
+    // A copy: destroying a child changes the list.
+    const std::vector<CWnd*> live = liveWindows();
+    for (CWnd* other : live) {
+        if (other->m_pParent == this) {
+            other->DestroyWindow();
+        }
+    }
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
@@ -211,12 +225,7 @@ BOOL CWnd::DestroyWindow() {
     AfxMessage destroy;
     destroy.message = WM_DESTROY;
     SendMessage(destroy);
-    const std::vector<CWnd*> live = liveWindows();
-    for (CWnd* other : live) {
-        if (other->m_pParent == this) {
-            other->DestroyWindow();
-        }
-    }
+    destroyChildren();
     DetachPlatformWindow();
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
