@@ -55,6 +55,8 @@ inline constexpr int SM_CXFRAME = 32;
 inline constexpr int SM_CYFRAME = 33;
 inline constexpr int SM_CYCAPTION = 4;
 inline constexpr int SM_CYMENU = 15;
+inline constexpr int SM_CXEDGE = 45;
+inline constexpr int SM_CYEDGE = 46;
 
 // Drawing. TRANSPARENT and OPAQUE are set aside and put back as AfxTypes.h does with TRUE.
 #pragma push_macro("TRANSPARENT")

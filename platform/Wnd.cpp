@@ -4,6 +4,7 @@
 
 #include "Dc.h"
 #include "Gdi.h"
+#include "System.h"
 #include "WinApp.h"
 #include "room/Trace.h"
 #include "room/Window.h"
@@ -263,7 +264,7 @@ LRESULT CWnd::Default() {
     case WM_ERASEBKGND:
         if (m_pCurrentMessage->pDC) {
             // The window colour, as a class brush of COLOR_WINDOW + 1 would give.
-            CBrush window(RGB(255, 255, 255));
+            CBrush window(kAfxWindowColour);
             CRect client;
             GetClientRect(&client);
             m_pCurrentMessage->pDC->FillRect(&client, &window);

@@ -27,7 +27,7 @@ TEST_F(FrameTest, ThePaneFillsTheClientAreaAndItsClientIsTheLayoutArea) {
     const AfxTestWindowInfo info = AfxTestDescribeWindow(frame);
     EXPECT_EQ(info.menuBarHeight, GetSystemMetrics(SM_CYMENU));
     EXPECT_GT(info.menuBarHeight, 0);
-    EXPECT_EQ(info.width, 2 * GetSystemMetrics(SM_CXFRAME) + 320);
+    EXPECT_EQ(info.width, 2 * GetSystemMetrics(SM_CXFRAME) + 2 * GetSystemMetrics(SM_CXEDGE) + 320);
     CRect frameClient;
     frame->GetClientRect(&frameClient);
     EXPECT_EQ(frameClient, CRect(0, 0, 324, 424));
@@ -159,9 +159,13 @@ TEST(FrameCreationTest, MinusOneFromOnCreateFailsTheFrameAndDeletesIt) {
 }
 
 TEST(SystemTest, MetricsGiveTheViewItsLayoutAreaAndClassesAreRegisteredOnce) {
-    EXPECT_EQ(GetSystemMetrics(SM_CXFRAME), 2);
-    EXPECT_EQ(GetSystemMetrics(SM_CYFRAME), 2);
+    // The window manager draws the frame and caption outside the window; the view's sunken edge
+    // is what lies between the frame's client area and the layout area.
+    EXPECT_EQ(GetSystemMetrics(SM_CXFRAME), 0);
+    EXPECT_EQ(GetSystemMetrics(SM_CYFRAME), 0);
     EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 0);
+    EXPECT_EQ(GetSystemMetrics(SM_CXEDGE), 2);
+    EXPECT_EQ(GetSystemMetrics(SM_CYEDGE), 2);
     EXPECT_EQ(AfxRegisterWndClass(0), AfxRegisterWndClass(0));
     EXPECT_NE(std::string(AfxRegisterWndClass(0)),
               AfxRegisterWndClass(0x000B, LoadCursor(0, IDC_ARROW), 6));
