@@ -4,9 +4,10 @@
 
 #include "Dc.h"
 #include "Gdi.h"
+#include "System.h"
 #include "WinApp.h"
-#include "qt/PlatformWindow.h"
-#include "qt/Trace.h"
+#include "room/Trace.h"
+#include "room/Window.h"
 
 #include <algorithm>
 #include <map>
@@ -117,6 +118,9 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
     if (HasWindow()) {
+        // Its children's objects may live on: their windows are destroyed as the window system
+        // destroys a parent's children, so that none is left with a parent that is gone.
+        destroyChildren();
         // The object goes first: its window goes with it, silently, as nothing can be called on it.
         DetachPlatformWindow();
         if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
@@ -151,6 +155,17 @@ void CWnd::DetachPlatformWindow() {
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     forgetFinal(this);
     m_pPlatformWindow.reset();
+    m_pParent = nullptr;
+}
+
+void CWnd::destroyChildren() {
+    // A copy: destroying a child changes the list.
+    const std::vector<CWnd*> live = liveWindows();
+    for (CWnd* other : live) {
+        if (other->m_pParent == this) {
+            other->DestroyWindow();
+        }
+    }
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
@@ -178,13 +193,15 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
     if (!PreCreateWindow(cs)) {
         return FALSE;
     }
+    const DWORD style = static_cast<DWORD>(cs.style);
     AfxChildWindowParams params;
     params.rect = RECT{cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy};
-    params.style = static_cast<DWORD>(cs.style);
-    params.exStyle = cs.dwExStyle;
+    params.visible = (style & WS_VISIBLE) != 0;
+    params.border = (style & WS_BORDER) != 0;
+    params.sunkenEdge = (cs.dwExStyle & WS_EX_CLIENTEDGE) != 0;
     params.arrowCursor = classHasCursor(cs.lpszClass);
     AttachPlatformWindow(AfxCreateChildWindow(*pParentWnd->m_pPlatformWindow, params), pParentWnd,
-                         cs.hMenu, params.style, params.exStyle, cs.lpszName);
+                         cs.hMenu, style, cs.dwExStyle, cs.lpszName);
     return SendCreate(cs) ? TRUE : FALSE;
 }
 
@@ -209,12 +226,7 @@ BOOL CWnd::DestroyWindow() {
     AfxMessage destroy;
     destroy.message = WM_DESTROY;
     SendMessage(destroy);
-    const std::vector<CWnd*> live = liveWindows();
-    for (CWnd* other : live) {
-        if (other->m_pParent == this) {
-            other->DestroyWindow();
-        }
-    }
+    destroyChildren();
     DetachPlatformWindow();
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
@@ -252,7 +264,7 @@ LRESULT CWnd::Default() {
     case WM_ERASEBKGND:
         if (m_pCurrentMessage->pDC) {
             // The window colour, as a class brush of COLOR_WINDOW + 1 would give.
-            CBrush window(RGB(255, 255, 255));
+            CBrush window(kAfxWindowColour);
             CRect client;
             GetClientRect(&client);
             m_pCurrentMessage->pDC->FillRect(&client, &window);

@@ -1,9 +1,8 @@
 // The live windows in Qt, their client areas and surfaces, repaint regions and presenting.
 #include "qt/QtWindow.h"
 
-#include "AfxConstants.h"
-#include "qt/EventQueue.h"
-#include "qt/Trace.h"
+#include "room/EventQueue.h"
+#include "room/Trace.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -29,8 +28,8 @@ QRect toQRect(const RECT& r) {
 
 } // namespace
 
-AfxQtWindow::AfxQtWindow(AfxWindowKind kind, AfxQtWindow* parent, DWORD style, DWORD exStyle)
-    : m_kind(kind), m_parent(parent), m_style(style), m_exStyle(exStyle) {
+AfxQtWindow::AfxQtWindow(AfxWindowKind kind, AfxQtWindow* parent, AfxWindowEdges edges)
+    : m_kind(kind), m_parent(parent), m_edges(edges) {
     liveWindows().push_back(this);
 }
 
@@ -43,11 +42,19 @@ AfxQtWindow::~AfxQtWindow() {
             other->m_parent = nullptr;
         }
     }
-    AfxDropWindowEvents(this);
+    // The widget goes first: what it posts while it is deleted (a focus that moves, a close) is
+    // then dropped with the rest, and nothing waits for a window that is gone.
     delete m_widget.data();
+    AfxDropWindowEvents(this);
 }
 
+// Qt clears the widget when it deletes it itself, as it deletes a parent widget's children; the
+// window then has nothing left to show, and every call on it does nothing.
+
 void AfxQtWindow::show() {
+    if (!m_widget) {
+        return;
+    }
     m_widget->show();
     if (m_widget->isWindow()) {
         m_widget->activateWindow();
@@ -56,7 +63,9 @@ void AfxQtWindow::show() {
 }
 
 void AfxQtWindow::hide() {
-    m_widget->hide();
+    if (m_widget) {
+        m_widget->hide();
+    }
 }
 
 bool AfxQtWindow::isVisible() const {
@@ -64,7 +73,9 @@ bool AfxQtWindow::isVisible() const {
 }
 
 void AfxQtWindow::setEnabled(bool enabled) {
-    m_widget->setEnabled(enabled);
+    if (m_widget) {
+        m_widget->setEnabled(enabled);
+    }
 }
 
 bool AfxQtWindow::isEnabled() const {
@@ -72,11 +83,15 @@ bool AfxQtWindow::isEnabled() const {
 }
 
 void AfxQtWindow::setFocus() {
-    m_widget->setFocus(Qt::OtherFocusReason);
+    if (m_widget) {
+        m_widget->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void AfxQtWindow::activate() {
-    m_widget->activateWindow();
+    if (m_widget) {
+        m_widget->activateWindow();
+    }
 }
 
 void AfxQtWindow::setTitle(const char* text) {
@@ -86,19 +101,22 @@ void AfxQtWindow::setTitle(const char* text) {
 }
 
 void AfxQtWindow::setAccessibleName(const char* name) {
-    m_widget->setAccessibleName(QString::fromUtf8(name ? name : ""));
+    if (m_widget) {
+        m_widget->setAccessibleName(QString::fromUtf8(name ? name : ""));
+    }
 }
 
 void AfxQtWindow::announce(const char* text) {
-    m_announcement.announce(m_widget, QString::fromUtf8(text ? text : ""));
+    if (m_widget) {
+        m_announcement.announce(m_widget, QString::fromUtf8(text ? text : ""));
+    }
 }
 
 int AfxQtWindow::nonClientWidth() const {
     if (m_kind != AfxWindowKind::Child) {
         return 0;
     }
-    return ((m_exStyle & WS_EX_CLIENTEDGE) ? kClientEdgeWidth : 0) +
-           ((m_style & WS_BORDER) ? kBorderWidth : 0);
+    return (m_edges.sunkenEdge ? kClientEdgeWidth : 0) + (m_edges.border ? kBorderWidth : 0);
 }
 
 QPoint AfxQtWindow::clientOrigin() const {

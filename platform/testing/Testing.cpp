@@ -1,15 +1,16 @@
 // The test and benchmark hooks: driving the loop, typing, exposing, reading pixels and fonts.
 #include "AfxTesting.h"
 
+#include "Dialog.h"
 #include "Gdi.h"
 #include "WinApp.h"
 #include "qt/Accessibility.h"
 #include "qt/CommandLine.h"
-#include "qt/EventQueue.h"
 #include "qt/Fonts.h"
 #include "qt/GdiImpl.h"
 #include "qt/QtWindow.h"
 #include "qt/StartUp.h"
+#include "room/EventQueue.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -120,8 +121,9 @@ void AfxTestInit(int& argc, char** argv) {
     }
     // Qt keeps a reference to the count for the application's whole life. The application is
     // left for the process's end to reclaim: destroying it after main has returned crashes Qt.
-    static int qtArgc = argc;
+    static int qtArgc = 0;
     if (!QCoreApplication::instance()) {
+        qtArgc = argc;
         AfxPrepareApplicationAttributes();
         AfxKeepToExistingSessionBus();
         new QApplication(qtArgc, argv);
@@ -180,7 +182,7 @@ void AfxTestChooseCommand(UINT nID) {
         [target, nID] {
             if (const std::shared_ptr<AfxPlatformWindow> window = target.lock()) {
                 AfxWindowEvent command;
-                command.message = WM_COMMAND;
+                command.kind = AfxWindowEvent::Kind::Command;
                 command.nID = nID;
                 AfxPostWindowEvent(window.get(), command);
             }
@@ -198,6 +200,34 @@ void AfxTestExpose(CWnd* pWnd) {
         QCoreApplication::postEvent(window,
                                     new QExposeEvent(QRegion(QRect(QPoint(0, 0), window->size()))));
     }
+}
+
+void AfxTestDeleteWidget(CWnd* pWnd) {
+    delete widgetOf(pWnd);
+}
+
+void AfxTestPostWhileWidgetIsDeleted(CWnd* pWnd, UINT nChar) {
+    AfxQtWindow* window = qtWindowOf(pWnd);
+    if (!window || !window->widget()) {
+        return;
+    }
+    QObject::connect(window->widget(), &QObject::destroyed, [window, nChar] {
+        AfxWindowEvent typed;
+        typed.kind = AfxWindowEvent::Kind::Char;
+        typed.nChar = nChar;
+        typed.nRepCnt = 1;
+        AfxPostWindowEvent(window, typed);
+    });
+}
+
+int AfxTestDiscardWaitingEvents() {
+    int count = 0;
+    AfxPlatformWindow* target = nullptr;
+    AfxWindowEvent event;
+    while (AfxTakeWindowEvent(target, event)) {
+        ++count;
+    }
+    return count;
 }
 
 void AfxTestRequestClose(CWnd* pWnd) {
@@ -261,11 +291,11 @@ void AfxTestPressInModal(int nKey) {
 }
 
 int AfxTestFontPixelSize(CFont* pFont) {
-    return pFont->GetImpl()->font.pixelSize();
+    return AfxQtFont(*pFont->GetImpl()).pixelSize();
 }
 
 std::string AfxTestFamiliesThatDraw(CFont* pFont, const char* text) {
-    return AfxFamiliesThatDraw(pFont->GetImpl()->font, QString::fromUtf8(text)).toStdString();
+    return AfxFamiliesThatDraw(AfxQtFont(*pFont->GetImpl()), QString::fromUtf8(text)).toStdString();
 }
 
 std::vector<std::string> AfxTestChooseFontFamilies(const char* face,
