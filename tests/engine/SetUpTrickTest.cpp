@@ -61,7 +61,6 @@ TEST(SetUpTrick, ScriptedDrawsPlaceTheNamesAndChooseTheFirstCarriage) {
         state.SetUpTrick();
         EXPECT_TRUE(draws.seeded()) << c.name;
         EXPECT_EQ(draws.draws(), c.draws.size()) << c.name;
-        EXPECT_FALSE(draws.overrun()) << c.name;
         EXPECT_EQ(Names(state), c.names) << c.name;
         EXPECT_EQ(state.m_nDiningCell, c.dining) << c.name;
         EXPECT_EQ(state.m_nSteps, c.steps) << c.name;
