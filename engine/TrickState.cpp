@@ -20,25 +20,28 @@ constexpr int kMostTries = 1000;
 } // namespace
 
 Phase PhaseOf(const TrickState& state) {
-    switch (state.m_nScreen) {
+    const int screen = state.m_nScreen;
+    if (screen >= kGameOverThreshold)
+        return Phase::GameOver;
+    if (screen >= kFirstStepScreen) {
+        if (state.m_nCarsLeft == kFirstStepCarsLeft)
+            return Phase::FirstStep;
+        if (state.m_nCarsLeft == 0 || state.m_nCarsLeft == -1)
+            return Phase::Arrival;
+        return Phase::Removal;
+    }
+    // The screens before the steps, numbered in the order they come; the counter is never
+    // negative.
+    switch (screen) {
     case 0:
         return Phase::Title;
     case 1:
         return Phase::MoveRules;
     case 2:
         return Phase::Choice;
-    case 3:
-        return Phase::Reveal;
     default:
-        break;
+        return Phase::Reveal;
     }
-    if (state.m_nScreen >= kGameOverThreshold)
-        return Phase::GameOver;
-    if (state.m_nCarsLeft == kFirstStepCarsLeft)
-        return Phase::FirstStep;
-    if (state.m_nCarsLeft == 0 || state.m_nCarsLeft == -1)
-        return Phase::Arrival;
-    return Phase::Removal;
 }
 
 // The set-up gives the names, puts the dining car on its cell, shuffles the others, and draws the
