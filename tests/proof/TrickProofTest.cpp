@@ -346,14 +346,12 @@ private:
         const TrickState& s = child.state;
         const unsigned board = PresentMask(s);
         const unsigned fingers = node.fingers;
+        CheckBoard(s, fingers);
         if (PhaseOf(s) == Phase::GameOver) {
-            Check(board == CellBit(s.m_nDiningCell), "game over with more than the dining car", s,
-                  fingers);
             Check(fingers == CellBit(s.m_nDiningCell), "game over with the finger elsewhere", s,
                   fingers);
             return;
         }
-        CheckBoard(s, fingers);
         if (IsMoveScreen(before)) {
             const int taken = before.m_nNextRemoval;
             Check(taken >= 0 && taken < kCellCount && (PresentMask(before) & CellBit(taken)),
