@@ -69,6 +69,9 @@ trap 'purge; rm -rf "$out"' EXIT
 if ! "${sudo[@]}" autopkgtest --output-dir "$out/autopkgtest" --summary-file "$out/summary" \
        "$deb" "$dsc" -- null >"$out/autopkgtest.log" 2>&1; then
   tail -n 60 "$out/autopkgtest.log" >&2
+  for said in "$out"/autopkgtest/*-stderr; do
+    [[ -s $said ]] && { echo "--- $(basename "$said")"; cat "$said"; } >&2
+  done
   fail "the autopkgtests failed: $(tr '\n' ';' <"$out/summary")"
 fi
 echo "autopkgtest on the installed package: $(tr -s ' ' <"$out/summary" | paste -sd ';')"
