@@ -25,8 +25,8 @@ void GlibcRandom::Seed(unsigned seed) {
 }
 
 int GlibcRandom::Next() {
-    const auto sum = static_cast<std::uint32_t>(m_state[m_front]) +
-                     static_cast<std::uint32_t>(m_state[m_rear]);
+    const auto sum =
+        static_cast<std::uint32_t>(m_state[m_front]) + static_cast<std::uint32_t>(m_state[m_rear]);
     m_state[m_front] = static_cast<std::int32_t>(sum);
     m_front = (m_front + 1) % kDegree;
     m_rear = (m_rear + 1) % kDegree;

@@ -8,8 +8,8 @@
 namespace {
 // Seeds that take every path of the seeding: 0 (taken as 1), small ones, a start second, one
 // at which Schrage's step goes negative, and seeds beyond the range of a signed 32-bit int.
-constexpr unsigned kSeeds[] = {0u, 1u, 2u, 42u, 127773u, 1766588400u, 2147483647u, 2147483648u,
-                               4000000000u, 4294967295u};
+constexpr unsigned kSeeds[] = {0u,          1u,          2u,          42u,         127773u,
+                               1766588400u, 2147483647u, 2147483648u, 4000000000u, 4294967295u};
 constexpr int kDraws = 20000;
 } // namespace
 
