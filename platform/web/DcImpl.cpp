@@ -38,6 +38,10 @@ bool onStroke(int px, int py, POINT a, POINT b, double half) {
 
 } // namespace
 
+std::unique_ptr<AfxDrawingContext> AfxCreateDrawingContext() {
+    return std::make_unique<AfxDcImpl>();
+}
+
 void AfxDcImpl::openOnWindow(const std::shared_ptr<AfxPlatformWindow>& window) {
     m_target = Target::Window;
     m_window = window;
@@ -69,7 +73,7 @@ void AfxDcImpl::makeMemory() {
 }
 
 void AfxDcImpl::useBitmap(const AfxGdiImpl& bitmap) {
-    m_memorySurface = bitmap.image.empty() ? whitePixel() : bitmap.image;
+    m_memorySurface = bitmap.bitmap ? bitmap.bitmap->image : whitePixel();
 }
 
 bool AfxDcImpl::release() {
@@ -218,9 +222,9 @@ COLORREF AfxDcImpl::getPixel(int x, int y) const {
     return surface ? surface->pixel(x, y) : static_cast<COLORREF>(-1);
 }
 
-bool AfxDcImpl::bitBlt(int x, int y, int width, int height, const AfxDcImpl& source, int xSource,
-                       int ySource) {
-    const AfxSurface* from = source.target();
+bool AfxDcImpl::bitBlt(int x, int y, int width, int height, const AfxDrawingContext& source,
+                       int xSource, int ySource) {
+    const AfxSurface* from = static_cast<const AfxDcImpl&>(source).target();
     AfxSurface* surface = target();
     if (!from || !surface) {
         return false;

@@ -3,17 +3,15 @@
 
 #include "web/BitmapFile.h"
 
-void AfxGdiImpl::makeFont(const char*, int tenthsOfPoint) {
-    kind = Kind::Font;
-    fontPixelSize = (tenthsOfPoint * 96 + 360) / 720;
+std::shared_ptr<const AfxRoomFont> AfxCreateRoomFont(const char*, int tenthsOfPoint) {
+    // Points at the logical 96 dots per inch.
+    return std::make_shared<const AfxRoomFont>(AfxRoomFont{(tenthsOfPoint * 96 + 360) / 720});
 }
 
-bool AfxGdiImpl::loadBitmap(const AfxBinaryResource* bitmap) {
+std::shared_ptr<const AfxRoomBitmap> AfxLoadRoomBitmap(const AfxBinaryResource* bitmap) {
     AfxSurface decoded = AfxDecodeBitmapFile(bitmap);
     if (decoded.empty()) {
-        return false;
+        return nullptr;
     }
-    kind = Kind::Bitmap;
-    image = std::move(decoded);
-    return true;
+    return std::make_shared<const AfxRoomBitmap>(AfxRoomBitmap{std::move(decoded)});
 }

@@ -1,22 +1,20 @@
-// The description of one drawing object in the page, copied into a context when it is selected.
+// Drawing objects in the page: what a font and a bitmap handle hold.
 #pragma once
 
-#include "AfxConstants.h"
-#include "Resources.h"
+#include "room/DrawingObject.h"
 #include "web/Surface.h"
 
-struct AfxGdiImpl {
-    enum class Kind { None, Font, Pen, Brush, Bitmap };
-    Kind kind = Kind::None;
-    int fontPixelSize = 16;
-    int penStyle = PS_SOLID;
-    int penWidth = 1;
-    COLORREF color = 0;
-    AfxSurface image;
-
-    // A font at a size in tenths of a point, at the logical 96 dots per inch. The page draws
-    // every face with its own list of Song faces that cover Simplified Chinese.
-    void makeFont(const char* face, int tenthsOfPoint);
-    // The bitmap's pixels; false, and nothing made, when there is none or it does not decode.
-    bool loadBitmap(const AfxBinaryResource* bitmap);
+// The page draws every face with its own list of Song faces that cover Simplified Chinese, so a
+// font is its pixel size.
+struct AfxRoomFont {
+    int pixelSize = 16;
 };
+
+struct AfxRoomBitmap {
+    AfxSurface image;
+};
+
+// The pixel size of a font's description; the default font's for one that holds none.
+inline int AfxFontPixelSize(const AfxGdiImpl& font) {
+    return font.font ? font.font->pixelSize : 16;
+}

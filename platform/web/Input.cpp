@@ -3,7 +3,8 @@
 #include "web/Input.h"
 
 #include "AfxConstants.h"
-#include "qt/EventQueue.h"
+#include "room/EventQueue.h"
+#include "web/PageCalls.h"
 #include "web/WebWindow.h"
 
 #include <emscripten/em_macros.h>
@@ -23,18 +24,20 @@ std::string selectorOf(const AfxWebWindow& window) {
     return "#zk-window-" + std::to_string(window.id());
 }
 
+// Queues the event and ends the message loop's wait for one.
 void post(int windowId, const AfxWindowEvent& event) {
     if (AfxWebWindow* window = AfxWebWindow::ofId(windowId)) {
         AfxPostWindowEvent(window, event);
+        zk_wake();
     }
 }
 
 void postChar(int windowId, char32_t codePoint, bool repeat) {
     AfxWindowEvent typed;
-    typed.message = WM_CHAR;
+    typed.kind = AfxWindowEvent::Kind::Char;
     typed.nChar = static_cast<UINT>(codePoint);
     typed.nRepCnt = 1;
-    typed.nFlags = repeat ? KF_REPEAT : 0;
+    typed.autoRepeat = repeat;
     post(windowId, typed);
 }
 
@@ -132,7 +135,7 @@ EM_BOOL onTouchEnd(int eventType, const EmscriptenTouchEvent* event, void* userD
 
 EM_BOOL onFocus(int, const EmscriptenFocusEvent*, void* userData) {
     AfxWindowEvent focus;
-    focus.message = WM_SETFOCUS;
+    focus.kind = AfxWindowEvent::Kind::Focus;
     post(static_cast<int>(reinterpret_cast<std::intptr_t>(userData)), focus);
     return EM_FALSE;
 }
@@ -170,14 +173,14 @@ void AfxListenToFrame(const AfxWebWindow& window) {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void zk_post_command(int windowId, unsigned command) {
     AfxWindowEvent event;
-    event.message = WM_COMMAND;
+    event.kind = AfxWindowEvent::Kind::Command;
     event.nID = command;
     post(windowId, event);
 }
 
 EMSCRIPTEN_KEEPALIVE void zk_post_close(int windowId) {
     AfxWindowEvent event;
-    event.message = WM_CLOSE;
+    event.kind = AfxWindowEvent::Kind::Close;
     post(windowId, event);
 }
 }

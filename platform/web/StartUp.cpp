@@ -1,14 +1,28 @@
-// The page as the window system: nothing to check or open, and the word of the program's end.
+// The page as the window system: no command line to read, nothing to check or open, and the word
+// of the program's end.
 #include "web/StartUp.h"
 
 #include "web/PageCalls.h"
 
+std::string AfxCommandName(int, char**, const char* fallback) {
+    return fallback ? fallback : "";
+}
+
+// The page starts the program with no command line: there is nothing to answer or to refuse.
+std::optional<int> AfxHandleCommandLine(int, char**, const char*, const char*, const char*) {
+    return std::nullopt;
+}
+
+// The page is always there.
 std::string AfxCheckDisplay() {
     return {};
 }
 
-AfxWindowSystem::AfxWindowSystem(int, char**, const char*, const std::string&) {}
+std::unique_ptr<AfxRunningWindowSystem> AfxStartWindowSystem(int, char**, const char*,
+                                                             const std::string&) {
+    return std::make_unique<AfxPageWindowSystem>();
+}
 
-AfxWindowSystem::~AfxWindowSystem() {
+AfxPageWindowSystem::~AfxPageWindowSystem() {
     zk_program_ended();
 }

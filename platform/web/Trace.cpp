@@ -1,6 +1,6 @@
 // The page keeps no trace: it has no file to write to. Its figures come from the page's own
 // timing, which the browser benchmark reads.
-#include "qt/Trace.h"
+#include "room/Trace.h"
 
 void AfxTrace(const char*, const char*) {}
 

@@ -2,7 +2,7 @@
 #include "web/WebWindow.h"
 
 #include "AfxConstants.h"
-#include "qt/EventQueue.h"
+#include "room/EventQueue.h"
 #include "web/PageCalls.h"
 
 #include <algorithm>
@@ -10,9 +10,6 @@
 
 namespace {
 
-// A sunken client edge is two pixels wide, a plain border one.
-constexpr int kClientEdgeWidth = 2;
-constexpr int kBorderWidth = 1;
 // A new surface is white until it is erased.
 constexpr COLORREF kNewSurface = RGB(255, 255, 255);
 
@@ -29,8 +26,8 @@ int nextId() {
 
 } // namespace
 
-AfxWebWindow::AfxWebWindow(AfxWebWindowKind kind, AfxWebWindow* parent, DWORD style, DWORD exStyle)
-    : m_kind(kind), m_parent(parent), m_style(style), m_exStyle(exStyle), m_id(nextId()) {
+AfxWebWindow::AfxWebWindow(AfxWebWindowKind kind, AfxWebWindow* parent, int edge)
+    : m_kind(kind), m_parent(parent), m_edge(edge), m_id(nextId()) {
     liveWindows().push_back(this);
 }
 
@@ -95,7 +92,7 @@ void AfxWebWindow::activate() {
         return;
     }
     AfxWindowEvent focus;
-    focus.message = WM_SETFOCUS;
+    focus.kind = AfxWindowEvent::Kind::Focus;
     AfxPostWindowEvent(this, focus);
 }
 
@@ -113,14 +110,6 @@ void AfxWebWindow::announce(const char* text) {
     zk_announce(m_id, text ? text : "");
 }
 
-int AfxWebWindow::nonClientWidth() const {
-    if (m_kind != AfxWebWindowKind::Child) {
-        return 0;
-    }
-    return ((m_exStyle & WS_EX_CLIENTEDGE) ? kClientEdgeWidth : 0) +
-           ((m_style & WS_BORDER) ? kBorderWidth : 0);
-}
-
 void AfxWebWindow::setClientSize(int width, int height) {
     m_clientWidth = std::max(0, width);
     m_clientHeight = std::max(0, height);
@@ -131,7 +120,7 @@ RECT AfxWebWindow::clientRect() const {
 }
 
 void AfxWebWindow::place(const RECT& r) {
-    const int edge = nonClientWidth();
+    const int edge = m_edge;
     zk_place(m_id, r.left, r.top, r.right - r.left, r.bottom - r.top);
     setClientSize(r.right - r.left - 2 * edge, r.bottom - r.top - 2 * edge);
     if (hasSurface() &&

@@ -2,15 +2,16 @@
 // repaint.
 #pragma once
 
-#include "qt/PlatformWindow.h"
+#include "room/Window.h"
 #include "web/Surface.h"
 
 enum class AfxWebWindowKind { Child, Frame, Dialog };
 
 class AfxWebWindow : public AfxPlatformWindow {
 public:
-    // Lists the window as live under a number that its element in the page is known by.
-    AfxWebWindow(AfxWebWindowKind kind, AfxWebWindow* parent, DWORD style, DWORD exStyle);
+    // Lists the window as live under a number that its element in the page is known by; edge is
+    // the width of the border and sunken edge around a child's client area, on each side.
+    AfxWebWindow(AfxWebWindowKind kind, AfxWebWindow* parent, int edge = 0);
     // Takes the element out of the page, drops the events waiting for the window and takes it
     // off the list.
     ~AfxWebWindow() override;
@@ -59,13 +60,9 @@ public:
     static AfxWebWindow* ofId(int id);
 
 private:
-    // Width of the border and sunken edge drawn around a child's client area, on each side.
-    int nonClientWidth() const;
-
     AfxWebWindowKind m_kind;
     AfxWebWindow* m_parent;
-    DWORD m_style;
-    DWORD m_exStyle;
+    int m_edge;
     int m_id;
     bool m_visible = false;
     bool m_enabled = true;

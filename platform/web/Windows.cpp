@@ -1,37 +1,20 @@
 // Making the windows in the page: frames with their menu bar, child canvases, and modal dialogs
-// laid out from their templates; the menu bar's height, and the test hook of modal loops.
-#include "AfxConstants.h"
+// laid out from their controls; and the menu bar's height.
 #include "web/Input.h"
 #include "web/PageCalls.h"
 #include "web/WebWindow.h"
-
-#include <string>
 
 namespace {
 
 // The menu bar is one line of the page's 12-pixel menu font with its padding.
 constexpr int kMenuBarHeight = 20;
+// A sunken client edge is two pixels wide, a plain border one.
+constexpr int kSunkenEdgeWidth = 2;
+constexpr int kBorderWidth = 1;
 // The dialog's icons are shown at the system's large-icon size.
 constexpr int kIconSize = 32;
-constexpr DWORD kStaticKindMask = 0x000F;
-constexpr DWORD kStaticCenter = 0x0001;
-constexpr DWORD kStaticRight = 0x0002;
-
-// Without SS_NOPREFIX a single '&' only marks a mnemonic and "&&" stands for '&'.
-std::string staticText(const AfxDialogItem& item) {
-    const std::string text = item.text;
-    if (item.style & SS_NOPREFIX) {
-        return text;
-    }
-    std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) {
-            ++i;
-        }
-        shown += text[i];
-    }
-    return shown;
-}
+// The page's default dialog font.
+constexpr int kDefaultDialogPixels = 12;
 
 // Dialog units in pixels of the dialog's font: a quarter of its average Latin letter across, an
 // eighth of its height down, as the dialog manager reckons them.
@@ -48,70 +31,82 @@ struct DialogUnits {
     int charHeight = 0;
 };
 
+int alignOf(AfxDialogControl::Align align) {
+    switch (align) {
+    case AfxDialogControl::Align::Centre:
+        return 1;
+    case AfxDialogControl::Align::Right:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 std::shared_ptr<AfxPlatformWindow> AfxCreateChildWindow(AfxPlatformWindow& parent,
                                                         const AfxChildWindowParams& params) {
     auto& parentWindow = static_cast<AfxWebWindow&>(parent);
-    auto window = std::make_shared<AfxWebWindow>(AfxWebWindowKind::Child, &parentWindow,
-                                                 params.style, params.exStyle);
     const int edge =
-        ((params.exStyle & WS_EX_CLIENTEDGE) ? 2 : 0) + ((params.style & WS_BORDER) ? 1 : 0);
+        (params.sunkenEdge ? kSunkenEdgeWidth : 0) + (params.border ? kBorderWidth : 0);
+    auto window = std::make_shared<AfxWebWindow>(AfxWebWindowKind::Child, &parentWindow, edge);
     const RECT& r = params.rect;
     zk_make_child(window->id(), parentWindow.id(), r.left, r.top, r.right - r.left,
                   r.bottom - r.top, edge);
     window->place(params.rect);
     AfxListenToChild(*window);
-    if (params.style & WS_VISIBLE) {
+    if (params.visible) {
         window->show();
     }
     return window;
 }
 
 std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowParams& params) {
-    auto window = std::make_shared<AfxWebWindow>(AfxWebWindowKind::Frame, nullptr, params.style, 0);
-    const int menuHeight = params.menu ? kMenuBarHeight : 0;
+    auto window = std::make_shared<AfxWebWindow>(AfxWebWindowKind::Frame, nullptr);
+    const int menuHeight = params.menuBar.empty() ? 0 : kMenuBarHeight;
     window->setClientSize(params.cx, params.cy - menuHeight);
     zk_make_frame(window->id(), params.title, params.cx, params.cy - menuHeight, menuHeight);
-    AfxListenToFrame(*window);
-    if (params.menu) {
-        // The bar's popups, each with its items; the page's menus are one level deep.
-        for (const AfxMenuEntry& entry : params.menu->entries) {
-            if (entry.flags & MF_POPUP) {
-                zk_add_menu(window->id(), entry.text);
-            } else if (entry.id != 0) {
-                zk_add_menu_item(window->id(), entry.text, entry.id);
+    // The page's menus are one level deep: the bar's popups and their items.
+    for (const AfxMenuNode& popup : params.menuBar) {
+        zk_add_menu(window->id(), popup.text.c_str());
+        for (const AfxMenuNode& item : popup.items) {
+            if (!item.separator && !item.popup) {
+                zk_add_menu_item(window->id(), item.text.c_str(), item.id);
             }
         }
     }
+    AfxListenToFrame(*window);
     return window;
 }
 
 std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowParams& params) {
-    const AfxDialogResource& t = *params.dialogTemplate;
-    auto window =
-        std::make_shared<AfxWebWindow>(AfxWebWindowKind::Dialog, nullptr, t.style, t.exStyle);
+    auto window = std::make_shared<AfxWebWindow>(AfxWebWindowKind::Dialog, nullptr);
     // Points at the logical 96 dots per inch.
-    const int pixelSize = (t.style & DS_SETFONT) ? (t.pointSize * 96 + 36) / 72 : 12;
+    const int pixelSize =
+        params.fontFace ? (params.fontTenthsOfPoint * 96 + 360) / 720 : kDefaultDialogPixels;
     const DialogUnits units(pixelSize);
-    window->setClientSize(units.x(t.cx), units.y(t.cy));
+    window->setClientSize(units.x(params.cx), units.y(params.cy));
     const auto* owner = static_cast<const AfxWebWindow*>(params.owner);
-    zk_make_dialog(window->id(), owner ? owner->id() : 0, t.caption, units.x(t.cx), units.y(t.cy));
-    for (const AfxDialogItem& item : t.items) {
-        if (!(item.style & WS_VISIBLE)) {
+    zk_make_dialog(window->id(), owner ? owner->id() : 0, params.caption, units.x(params.cx),
+                   units.y(params.cy));
+    for (const AfxDialogControl& control : params.controls) {
+        if (!control.visible) {
             continue;
         }
-        const int x = units.x(item.x), y = units.y(item.y);
-        const int cx = units.x(item.cx), cy = units.y(item.cy);
-        if (item.controlClass == AfxControlClass::Button) {
-            zk_add_dialog_button(window->id(), item.text, x, y, cx, cy, item.id,
-                                 (item.style & BS_DEFPUSHBUTTON) ? 1 : 0);
-        } else if ((item.style & kStaticKindMask) == SS_ICON) {
+        const int x = units.x(control.x), y = units.y(control.y);
+        const int cx = units.x(control.cx), cy = units.y(control.cy);
+        switch (control.kind) {
+        case AfxDialogControl::Kind::Button:
+            zk_add_dialog_button(window->id(), control.text.c_str(), x, y, cx, cy, control.id,
+                                 control.defaultButton ? 1 : 0);
+            break;
+        case AfxDialogControl::Kind::Icon:
             zk_add_dialog_icon(window->id(), x, y, kIconSize);
-        } else {
-            const DWORD kind = item.style & kStaticKindMask;
-            const int align = kind == kStaticCenter ? 1 : kind == kStaticRight ? 2 : 0;
-            zk_add_dialog_text(window->id(), staticText(item).c_str(), x, y, cx, cy, align);
+            break;
+        case AfxDialogControl::Kind::Label:
+            zk_add_dialog_text(window->id(), control.text.c_str(), x, y, cx, cy,
+                               alignOf(control.align));
+            break;
         }
     }
     return window;
@@ -119,16 +114,4 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowPa
 
 int AfxMenuBarHeight() {
     return kMenuBarHeight;
-}
-
-std::function<void()>& AfxModalHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-void AfxArmModalHook() {
-    // The page's program has no tests inside it; a hook set by one is run at once.
-    if (std::function<void()> hook = std::exchange(AfxModalHook(), nullptr)) {
-        hook();
-    }
 }

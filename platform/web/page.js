@@ -180,12 +180,7 @@ var LibraryZenkaroPage = {
     // Tab stays among its controls, and nothing reaches the windows behind it.
     onModalKey: function(e) {
       var d = ZK.modal;
-      if (!d.element.contains(document.activeElement)) {
-        if (d.buttons.length) d.buttons[0].focus();
-        e.preventDefault();
-        e.stopPropagation();
-        return;
-      }
+      if (!d.element.contains(document.activeElement) && d.buttons.length) d.buttons[0].focus();
       if (e.key === 'Escape') {
         ZK.post(d.id, 2);
       } else if (e.key === 'Enter') {
@@ -378,6 +373,8 @@ var LibraryZenkaroPage = {
     dialog.appendChild(cap.bar);
     dialog.appendChild(client);
     overlay.appendChild(dialog);
+    // A click beside the dialog keeps the focus where it is, in the dialog.
+    overlay.addEventListener('mousedown', function(e) { if (e.target === overlay) e.preventDefault(); });
     document.body.appendChild(overlay);
     ZK.windows[id] = {kind: 'dialog', id: id, element: dialog, overlay: overlay, title: cap.title,
                       client: client, buttons: [], defaultCommand: 1};

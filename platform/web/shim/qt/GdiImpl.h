@@ -1,4 +1,0 @@
-// Until the layer names its window system neutrally, the face finds the page's GdiImpl here.
-#pragma once
-
-#include "web/GdiImpl.h"
