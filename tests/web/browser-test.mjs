@@ -210,7 +210,7 @@ const cases = {
   // performance has ended and that reloading starts a new one.
   async exit(browser, url) {
     const allErrors = [];
-    for (const how of ['keys', 'mouse']) {
+    for (const how of ['keys', 'mouse', 'close box']) {
       const {page, errors} = await openSite(browser, url, {seed: kSeed});
       await waitForAnnouncements(page, 1);
       await page.keyboard.press(space);
@@ -219,9 +219,11 @@ const cases = {
         await pressAlt(page, 'g');
         await page.waitForSelector('.zk-popup:not([hidden]) .zk-item');
         await page.keyboard.press('x');
-      } else {
+      } else if (how === 'mouse') {
         await page.click('.zk-menu:nth-child(1) .zk-menu-title');
         await page.click('.zk-menu:nth-child(1) .zk-popup:not([hidden]) .zk-item');
+      } else {
+        await page.click('.zk-frame .zk-close');
       }
       await page.waitForSelector('#zk-ended:not([hidden])', {timeout: 60000});
       const left = await page.evaluate(() => ({
@@ -253,6 +255,16 @@ const cases = {
     await waitForAnnouncements(page, 3);
     const kept = await page.evaluate(() => window.__spaceKept);
     check(kept.length === 2 && kept.every((k) => k), 'the space bar was left to the browser, which scrolls with it');
+    const described = await page.evaluate(() => {
+      const view = document.querySelector('canvas.zk-view');
+      const description = document.getElementById(view.getAttribute('aria-describedby'));
+      return {description: description && description.textContent, last: window.__announcements[2],
+              name: view.getAttribute('aria-label'), live: document.getElementById('zk-live').getAttribute('aria-live')};
+    });
+    check(described.description === described.last && described.last.startsWith(kSays.choice),
+          `the view describes itself as "${described.description}", not as the choice screen it announced`);
+    check(!!described.name, 'the view has no accessible name');
+    check(described.live === 'polite', 'the announcements go to no live region');
 
     // Into the reveal; once its first cards are on the canvas, the space bar is held down.
     await page.keyboard.press(space);
