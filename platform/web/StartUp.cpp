@@ -26,3 +26,7 @@ std::unique_ptr<AfxRunningWindowSystem> AfxStartWindowSystem(int, char**, const 
 AfxPageWindowSystem::~AfxPageWindowSystem() {
     zk_program_ended();
 }
+
+// The page gives no such warning: the browser finds each character a face of its own when the
+// Song faces that the page asks for are missing.
+void AfxSetMissingFontAdvice(const char*) {}
