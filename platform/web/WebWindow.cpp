@@ -94,6 +94,7 @@ void AfxWebWindow::activate() {
     AfxWindowEvent focus;
     focus.kind = AfxWindowEvent::Kind::Focus;
     AfxPostWindowEvent(this, focus);
+    zk_wake();
 }
 
 void AfxWebWindow::setTitle(const char* text) {

@@ -266,6 +266,14 @@ const cases = {
     check(!!described.name, 'the view has no accessible name');
     check(described.live === 'polite', 'the announcements go to no live region');
 
+    // Coming back from another program: the page's return to the foreground gives the view the
+    // keys again.
+    await page.evaluate(() => {
+      document.activeElement.blur();
+      window.dispatchEvent(new FocusEvent('focus'));
+    });
+    await page.waitForFunction(() => document.activeElement && document.activeElement.matches('canvas.zk-view'));
+
     // Into the reveal; once its first cards are on the canvas, the space bar is held down.
     await page.keyboard.press(space);
     await revealUnderWay(page);
