@@ -40,19 +40,21 @@ var LibraryZenkaroPage = {
       node.appendChild(document.createTextNode(text.slice(i + 2)));
       return text.charAt(i + 1).toLowerCase();
     },
-    scale: function() { return Math.max(1, Math.round(window.devicePixelRatio || 1)); },
-    // The canvas holds whole device pixels per view pixel; the view's pixels are enlarged by a
-    // whole factor without smoothing, so they stay crisp.
+    scale: function() { return window.devicePixelRatio || 1; },
+    // The canvas holds the device's pixels, and the view's pixels are enlarged onto them without
+    // smoothing, so they stay crisp: by a whole factor where the ratio is whole, each view pixel
+    // to the device pixels whose centres it holds where it is not.
     rescale: function(w) {
       var n = ZK.scale();
-      if (w.canvas.width !== w.width * n || w.canvas.height !== w.height * n) {
-        w.canvas.width = w.width * n;
-        w.canvas.height = w.height * n;
+      var width = Math.round(w.width * n), height = Math.round(w.height * n);
+      if (w.canvas.width !== width || w.canvas.height !== height) {
+        w.canvas.width = width;
+        w.canvas.height = height;
       }
       if (!w.width || !w.height) return;
       var ctx = w.canvas.getContext('2d');
       ctx.imageSmoothingEnabled = false;
-      ctx.drawImage(w.offscreen, 0, 0, w.width * n, w.height * n);
+      ctx.drawImage(w.offscreen, 0, 0, width, height);
     },
     rescaleAll: function() {
       for (var id in ZK.windows) {
@@ -523,7 +525,9 @@ var LibraryZenkaroPage = {
     var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
     w.offscreen.getContext('2d').putImageData(image, 0, 0, left, top, right - left, bottom - top);
     var n = ZK.scale();
-    if (w.canvas.width !== width * n) { ZK.rescale(w); return; }
+    // At a ratio that is not whole, only a copy of the whole view lands on the same device pixels
+    // every time.
+    if (n !== Math.floor(n) || w.canvas.width !== width * n) { ZK.rescale(w); return; }
     var ctx = w.canvas.getContext('2d');
     ctx.imageSmoothingEnabled = false;
     ctx.drawImage(w.offscreen, left, top, right - left, bottom - top,

@@ -292,27 +292,45 @@ const cases = {
     return errors;
   },
 
-  // At a device pixel ratio of 2 each of the view's pixels is a crisp 2 × 2 block.
+  // At a device pixel ratio of 2 each of the view's pixels is a crisp 2 × 2 block; at 1.5 every
+  // device pixel has the colour of a view pixel under it, none a blend.
   async display(browser, url) {
     const want = desktopScreensFor(kSeed);
+    const errors = [];
+    for (const ratio of [2, 1.5]) errors.push(...await atRatio(browser, url, want[0], ratio));
+    return errors;
+  },
+};
+
+async function atRatio(browser, url, title, ratio) {
+  {
     const {page, errors} = await openSite(browser, url, {
-      seed: kSeed, viewport: {width: 800, height: 600, deviceScaleFactor: 2}});
+      seed: kSeed, viewport: {width: 800, height: 600, deviceScaleFactor: ratio}});
     await waitForAnnouncements(page, 1);
     const big = await grabView(page);
-    check(big.width === 640 && big.height === 840, `the canvas holds ${big.width} × ${big.height} pixels at ratio 2`);
+    const width = Math.round(320 * ratio), height = Math.round(420 * ratio);
+    check(big.width === width && big.height === height,
+          `the canvas holds ${big.width} × ${big.height} pixels at ratio ${ratio}, not ${width} × ${height}`);
     let blurred = 0;
-    for (let y = 0; y < big.height && big.width === 640; ++y)
-      for (let x = 0; x < big.width; ++x)
-        if (big.pixels[y * 640 + x] !== want[0].pixels[(y >> 1) * 320 + (x >> 1)]) ++blurred;
-    check(blurred === 0, `${blurred} device pixels are not their view pixel's colour`);
+    for (let y = 0; y < big.height && big.width === width; ++y) {
+      for (let x = 0; x < big.width; ++x) {
+        // The view pixels under the device pixel's corners: its colour must be one of theirs.
+        const xs = [Math.floor(x / ratio), Math.min(319, Math.floor((x + 1) / ratio - 1e-9))];
+        const ys = [Math.floor(y / ratio), Math.min(419, Math.floor((y + 1) / ratio - 1e-9))];
+        const got = big.pixels[y * width + x];
+        if (!xs.some((vx) => ys.some((vy) => title.pixels[vy * 320 + vx] === got))) ++blurred;
+      }
+    }
+    check(blurred === 0, `ratio ${ratio}: ${blurred} device pixels are not their view pixel's colour`);
     const css = await page.evaluate(() => {
       const r = document.querySelector('canvas.zk-view').getBoundingClientRect();
       return [r.width, r.height];
     });
-    check(css[0] === 324 && css[1] === 424, `the view takes ${css} CSS pixels with its edge, not 324,424`);
+    check(css[0] === 324 && css[1] === 424, `ratio ${ratio}: the view takes ${css} CSS pixels with its edge, not 324,424`);
+    await page.close();
     return errors;
-  },
-};
+  }
+}
 
 const site = await serveSite(siteFolder);
 const browser = await launch(browserName);
