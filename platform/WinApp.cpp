@@ -8,7 +8,6 @@
 #include "qt/StartUp.h"
 #include "qt/Trace.h"
 
-#include <cstdio>
 #include <string>
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
@@ -135,20 +134,20 @@ void Sleep(DWORD dwMilliseconds) {
 }
 
 int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
+    AfxPrepareProcess();
     // Messages begin with the command's name, as other commands' do.
     const std::string command = AfxCommandName(argc, argv, info.name);
     if (const std::optional<int> status =
             AfxHandleCommandLine(argc, argv, info.name, info.version, info.summary)) {
         return *status;
     }
-    if (const std::string problem = AfxCheckDisplay(); !problem.empty()) {
-        std::fprintf(stderr, "%s: %s\n", command.c_str(), problem.c_str());
+    if (!AfxCheckStart(command)) {
         return 1;
     }
     AfxWindowSystem windowSystem(argc, argv, info.desktopEntry, command);
     CWinApp* app = AfxGetApp();
     if (!app) {
-        std::fprintf(stderr, "%s: there is no application object\n", command.c_str());
+        AfxSayProblem(command, "there is no application object");
         return 1;
     }
     if (!app->m_pszAppName) {
@@ -166,7 +165,7 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
         return 1;
     }
     if (!app->m_pMainWnd) {
-        std::fprintf(stderr, "%s: the main window could not be created\n", command.c_str());
+        AfxSayProblem(command, "the main window could not be created");
         app->ExitInstance();
         return 1;
     }
