@@ -208,6 +208,7 @@ QString displayProblem() {
     const QStringList platforms =
         qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts);
     QStringList problems;
+    bool refused = false;
     for (const QString& platform : platforms) {
         if (!platform.startsWith(QLatin1String("wayland")) &&
             !platform.startsWith(QLatin1String("xcb"))) {
@@ -218,8 +219,10 @@ QString displayProblem() {
             return problem.line;
         }
         problems << problem.named;
+        refused = refused || problem.refused;
     }
-    return problems.isEmpty() ? QString() : unreachable(problems, kHowToChoose);
+    return problems.isEmpty() ? QString()
+                              : unreachable(problems, refused ? kHowToBeLetIn : kHowToChoose);
 }
 
 // Qt's scale factors, when one of them is a number no window can be drawn at: zero, below zero,
