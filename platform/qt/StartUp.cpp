@@ -178,8 +178,12 @@ QString onlyWindowSystemProblem() {
     if (!xServer.any() || !xServer.line.isEmpty()) {
         return xServer.line;
     }
-    return QStringLiteral("cannot reach %1 — %2")
-        .arg(xServer.named, QLatin1String(xServer.refused ? kHowToBeLetIn : kHowToFix));
+    if (xServer.refused) {
+        return QStringLiteral("cannot use %1 — %2")
+            .arg(xServer.named, QLatin1String(kHowToBeLetIn));
+    }
+    return QStringLiteral("cannot open display '%1' — %2")
+        .arg(AfxFromTerminal(qgetenv("DISPLAY").constData()), QLatin1String(kHowToFix));
 }
 
 QString displayProblem() {
