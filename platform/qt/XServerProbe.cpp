@@ -114,12 +114,19 @@ AfxXServerProbe parseReport(const QByteArray& text) {
 } // namespace
 
 AfxXServerProbe AfxProbeXServer(const QByteArray& display) {
-    // Without a child, the connection is tried here, with no bound and no reason.
+    // Without a child there is nothing to bound the wait with; Qt is left to try the server.
+    AfxXServerProbe untried;
+    untried.answer = AfxXServerAnswer::Answers;
     int pipe[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0) {
-        return parseReport(QByteArray::fromStdString(connectOnce(display)));
+        return untried;
     }
-    const pid_t child = ::fork();
+    pid_t child = ::fork();
+    // A machine short of processes for a moment may have one a little later.
+    for (int attempt = 0; child < 0 && errno == EAGAIN && attempt < 10; ++attempt) {
+        ::usleep(100'000);
+        child = ::fork();
+    }
     if (child == 0) {
         ::close(pipe[0]);
         probeInChild(display, pipe[1]);
@@ -127,7 +134,7 @@ AfxXServerProbe AfxProbeXServer(const QByteArray& display) {
     ::close(pipe[1]);
     if (child < 0) {
         ::close(pipe[0]);
-        return parseReport(QByteArray::fromStdString(connectOnce(display)));
+        return untried;
     }
     QByteArray text;
     const bool ended = readReport(pipe[0], &text);
