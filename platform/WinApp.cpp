@@ -167,6 +167,7 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
     if (!AfxCheckStart(command)) {
         return 1;
     }
+    AfxSetMissingFontAdvice(info.missingFontAdvice);
     const std::unique_ptr<AfxRunningWindowSystem> windowSystem =
         AfxStartWindowSystem(argc, argv, info.desktopEntry, command);
     CWinApp* app = AfxGetApp();

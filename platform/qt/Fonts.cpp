@@ -2,6 +2,7 @@
 #include "qt/Fonts.h"
 
 #include "qt/Terminal.h"
+#include "room/StartUp.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -10,6 +11,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cerrno>
 #include <map>
 
 namespace {
@@ -25,6 +27,11 @@ QStringList withOtherName(const QString& face) {
         return {songEnglish, songChinese};
     }
     return {face};
+}
+
+QString& missingFontAdvice() {
+    static QString advice;
+    return advice;
 }
 
 bool containsName(const QStringList& names, const QString& name) {
@@ -72,6 +79,10 @@ const QStringList& familiesFor(const QString& face) {
 
 } // namespace
 
+void AfxSetMissingFontAdvice(const char* advice) {
+    missingFontAdvice() = QString::fromUtf8(advice ? advice : "");
+}
+
 int AfxPointsToPixels(int tenthsOfPoint) {
     return (tenthsOfPoint * 96 + 360) / 720;
 }
@@ -89,9 +100,12 @@ QStringList AfxChooseFamilies(const QString& face, const QStringList& installed,
         }
     }
     if (!coversChinese && warning) {
-        *warning =
-            QStringLiteral("zenkaro: no font with Simplified Chinese is installed, so Chinese "
-                           "text will not show; install the package fonts-arphic-uming");
+        *warning = QStringLiteral("%1: no font with Simplified Chinese is installed, so Chinese "
+                                  "text will not show")
+                       .arg(AfxFromTerminal(program_invocation_short_name));
+        if (!missingFontAdvice().isEmpty()) {
+            *warning += QStringLiteral("; ") + missingFontAdvice();
+        }
     }
     if (families.isEmpty()) {
         families << face;

@@ -32,6 +32,10 @@ void AfxSayProblem(const std::string& command, const std::string& problem);
 // wrong and how to mend it.
 bool AfxCheckStart(const std::string& command);
 
+// What the program tells its user to install when no font with Simplified Chinese is found; the
+// room adds it to the one warning it gives then. Empty for none.
+void AfxSetMissingFontAdvice(const char* advice);
+
 // The window system, started for as long as this lives.
 class AfxRunningWindowSystem {
 public:
