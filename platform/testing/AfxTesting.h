@@ -12,8 +12,10 @@ class CFont;
 class CWnd;
 
 // Makes the window system usable in a test process (offscreen unless a platform is named);
-// call once in the test's main() before anything else of the layer.
-void AfxTestInit(int& argc, char** argv);
+// call once in the test's main() before anything else of the layer. The screen is unscaled
+// unless scaleFactor names the factor its device pixels are to logical ones, as
+// QT_SCALE_FACTOR would.
+void AfxTestInit(int& argc, char** argv, const char* scaleFactor = nullptr);
 
 // The arguments that Qt's application left of its command line once it took its own options
 // out, the command first.
@@ -50,6 +52,15 @@ void AfxTestRequestClose(CWnd* pWnd);
 // The window's client area pixels as COLORREF values, row by row, in logical pixels.
 std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth = nullptr, int* pHeight = nullptr);
 COLORREF AfxTestGetPixel(CWnd* pWnd, int x, int y);
+// The client area as the window system shows it, in device pixels, and how many device pixels
+// one logical pixel spans.
+std::vector<COLORREF> AfxTestGrabClientDevice(CWnd* pWnd, int* pWidth, int* pHeight,
+                                              double* pScale);
+
+// The ink of a line of text in the face at a size in tenths of a point, rendered by the font
+// engine at that size times scale: black on white, cropped to the ink.
+std::vector<COLORREF> AfxTestTextInk(const char* face, int tenthsOfPoint, double scale,
+                                     const char* text, int* pWidth, int* pHeight);
 
 // Called at every Sleep with its argument; when it returns false the wait itself is skipped
 // (what was drawn is still shown). An empty function restores real sleeping.

@@ -17,7 +17,10 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QWindow>
+
+#include <cmath>
 
 #include <memory>
 #include <utility>
@@ -102,14 +105,30 @@ void postKeyPress(UINT nChar, bool autoRepeat, UINT nRepCnt) {
     }
 }
 
+// The image's pixels as COLORREF values, row by row.
+std::vector<COLORREF> colourRefs(const QImage& image) {
+    std::vector<COLORREF> pixels;
+    pixels.reserve(static_cast<std::size_t>(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb rgb = image.pixel(x, y);
+            pixels.push_back(RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+        }
+    }
+    return pixels;
+}
+
 } // namespace
 
-void AfxTestInit(int& argc, char** argv) {
+void AfxTestInit(int& argc, char** argv, const char* scaleFactor) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
         qunsetenv(name);
+    }
+    if (scaleFactor) {
+        qputenv("QT_SCALE_FACTOR", scaleFactor);
     }
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         // Qt warns without one; a private folder like the one it would fall back to keeps it quiet.
@@ -207,7 +226,6 @@ void AfxTestRequestClose(CWnd* pWnd) {
 }
 
 std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth, int* pHeight) {
-    std::vector<COLORREF> pixels;
     const AfxQtWindow* window = qtWindowOf(pWnd);
     QImage image;
     if (window && window->widget()) {
@@ -215,12 +233,7 @@ std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth, int* pHeight) {
             window->widget()->grab(QRect(window->clientOrigin(), window->clientSize())).toImage();
         image = image.scaled(window->clientSize()).convertToFormat(QImage::Format_RGB32);
     }
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb rgb = image.pixel(x, y);
-            pixels.push_back(RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)));
-        }
-    }
+    std::vector<COLORREF> pixels = colourRefs(image);
     if (pWidth) {
         *pWidth = image.width();
     }
@@ -238,6 +251,53 @@ COLORREF AfxTestGetPixel(CWnd* pWnd, int x, int y) {
         return static_cast<COLORREF>(-1);
     }
     return pixels[static_cast<std::size_t>(y * width + x)];
+}
+
+std::vector<COLORREF> AfxTestGrabClientDevice(CWnd* pWnd, int* pWidth, int* pHeight,
+                                              double* pScale) {
+    const AfxQtWindow* window = qtWindowOf(pWnd);
+    QImage image;
+    if (window && window->widget()) {
+        const QPixmap shown =
+            window->widget()->grab(QRect(window->clientOrigin(), window->clientSize()));
+        *pScale = shown.devicePixelRatio();
+        image = shown.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    *pWidth = image.width();
+    *pHeight = image.height();
+    return colourRefs(image);
+}
+
+std::vector<COLORREF> AfxTestTextInk(const char* face, int tenthsOfPoint, double scale,
+                                     const char* text, int* pWidth, int* pHeight) {
+    const QFont font =
+        AfxMakeFont(QString::fromUtf8(face),
+                    static_cast<int>(std::lround(AfxPointsToPixels(tenthsOfPoint) * scale)));
+    const QString line = QString::fromUtf8(text);
+    const QFontMetrics metrics(font);
+    const int margin = metrics.height();
+    QImage image(metrics.horizontalAdvance(line) + 2 * margin, 3 * metrics.height(),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(margin, margin + metrics.ascent()), line);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != QColor(Qt::white).rgb()) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    image = image.copy(ink);
+    *pWidth = image.width();
+    *pHeight = image.height();
+    return colourRefs(image);
 }
 
 void AfxTestSetSleepHook(std::function<bool(DWORD)> hook) {

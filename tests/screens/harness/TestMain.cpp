@@ -1,5 +1,6 @@
 // The entry of every headless test of the program: the window layer offscreen, the one
-// application object, and pauses that are seen but not waited for.
+// application object, and pauses that are seen but not waited for. An argument "--scale=FACTOR"
+// runs the tests on a screen with that many device pixels to a logical one.
 #include "TrickApp.h"
 
 #include "AfxTesting.h"
@@ -7,12 +8,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 int main(int argc, char** argv) {
-    // A scaled screen would move every pixel the tests look at.
+    // A scaled screen would move every pixel the tests look at, unless a test asks for one.
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
         unsetenv(name);
-    AfxTestInit(argc, argv);
+    constexpr std::string_view kScaleOption = "--scale=";
+    std::string scale;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with(kScaleOption))
+            scale = argument.substr(kScaleOption.size());
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    AfxTestInit(argc, argv, scale.empty() ? nullptr : scale.c_str());
     ::testing::InitGoogleTest(&argc, argv);
     CTrickApp app;
     AfxTestSetSleepHook([](DWORD) { return false; });
