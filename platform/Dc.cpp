@@ -3,8 +3,8 @@
 #include "Dc.h"
 
 #include "Wnd.h"
-#include "qt/DcImpl.h"
-#include "qt/Trace.h"
+#include "room/DrawingContext.h"
+#include "room/Trace.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ template <typename Object> Object* select(Object*& current, Object* next) {
 
 } // namespace
 
-CDC::CDC() : m_pImpl(std::make_unique<AfxDcImpl>()) {
+CDC::CDC() : m_pImpl(AfxCreateDrawingContext()) {
     m_defaultPen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     m_defaultBrush.CreateSolidBrush(RGB(255, 255, 255));
     m_defaultFont.CreatePointFont(120, "宋体");

@@ -10,8 +10,8 @@
 
 class CWnd;
 // The window system's side of a context: its surface, its clip and its copies of the selected
-// objects.
-class AfxDcImpl;
+// objects (room/DrawingContext.h).
+class AfxDrawingContext;
 
 class CDC {
 public:
@@ -52,7 +52,7 @@ public:
                 DWORD dwRop);
 
 protected:
-    std::unique_ptr<AfxDcImpl> m_pImpl;
+    std::unique_ptr<AfxDrawingContext> m_pImpl;
 
 private:
     // What a fresh context has selected: a 1-px black pen, a white brush, the default font and,

@@ -2,7 +2,63 @@
 #include "Dialog.h"
 
 #include "WinApp.h"
-#include "qt/PlatformWindow.h"
+#include "room/EventLoop.h"
+#include "room/Window.h"
+
+#include <span>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr DWORD kStaticKindMask = 0x000F;
+constexpr DWORD kStaticCenter = 0x0001;
+constexpr DWORD kStaticRight = 0x0002;
+
+// Without SS_NOPREFIX a single '&' only marks a mnemonic and "&&" stands for '&'.
+std::string staticText(const AfxDialogItem& item) {
+    const std::string text = item.text;
+    if (item.style & SS_NOPREFIX) {
+        return text;
+    }
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+AfxDialogControl controlOf(const AfxDialogItem& item, std::span<const AfxBinaryResource> icons) {
+    AfxDialogControl control;
+    control.id = item.id;
+    control.x = item.x;
+    control.y = item.y;
+    control.cx = item.cx;
+    control.cy = item.cy;
+    control.visible = (item.style & WS_VISIBLE) != 0;
+    if (item.controlClass == AfxControlClass::Button) {
+        control.kind = AfxDialogControl::Kind::Button;
+        control.text = item.text;
+        control.defaultButton = (item.style & BS_DEFPUSHBUTTON) != 0;
+        return control;
+    }
+    const DWORD kind = item.style & kStaticKindMask;
+    if (kind == SS_ICON) {
+        control.kind = AfxDialogControl::Kind::Icon;
+        control.icon = AfxFindResource(icons, item.iconId);
+        return control;
+    }
+    control.text = staticText(item);
+    control.align = kind == kStaticCenter  ? AfxDialogControl::Align::Centre
+                    : kind == kStaticRight ? AfxDialogControl::Align::Right
+                                           : AfxDialogControl::Align::Left;
+    return control;
+}
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_COMMAND(IDOK, OnOK)
@@ -27,8 +83,20 @@ INT_PTR CDialog::DoModal() {
     m_bModalEnded = false;
     m_nModalResult = -1;
     AfxDialogWindowParams params;
-    params.dialogTemplate = dialogTemplate;
-    params.icons = resources.icons;
+    params.caption = dialogTemplate->caption;
+    params.x = dialogTemplate->x;
+    params.y = dialogTemplate->y;
+    params.cx = dialogTemplate->cx;
+    params.cy = dialogTemplate->cy;
+    // A template at (0, 0) is centred over its owner.
+    params.centred = dialogTemplate->x == 0 && dialogTemplate->y == 0;
+    if (dialogTemplate->style & DS_SETFONT) {
+        params.fontFace = dialogTemplate->faceName;
+        params.fontTenthsOfPoint = dialogTemplate->pointSize * 10;
+    }
+    for (const AfxDialogItem& item : dialogTemplate->items) {
+        params.controls.push_back(controlOf(item, resources.icons));
+    }
     params.owner = owner ? owner->GetPlatformWindow().get() : nullptr;
     AttachPlatformWindow(AfxCreateDialogWindow(params), owner, 0, dialogTemplate->style,
                          dialogTemplate->exStyle, dialogTemplate->caption);
@@ -39,7 +107,9 @@ INT_PTR CDialog::DoModal() {
         owner->EnableWindow(FALSE);
     }
     ShowWindow(SW_SHOW);
-    AfxArmModalHook();
+    if (std::function<void()> hook = std::exchange(AfxModalHook(), nullptr)) {
+        AfxRunSoon(std::move(hook));
+    }
     while (HasWindow() && !m_bModalEnded) {
         if (!AfxRunOnce() && HasWindow() && !m_bModalEnded) {
             AfxWaitForEvents();
@@ -52,6 +122,11 @@ INT_PTR CDialog::DoModal() {
     }
     DestroyWindow();
     return m_nModalResult;
+}
+
+std::function<void()>& AfxModalHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}

@@ -3,6 +3,8 @@
 
 #include "Wnd.h"
 
+#include <functional>
+
 struct CDataExchange {};
 
 class CDialog : public CWnd {
@@ -28,3 +30,7 @@ private:
     bool m_bModalEnded = false; // set by EndDialog
     int m_nModalResult = -1;
 };
+
+// A function for tests to run once from inside the next modal loop, as soon as the dialog is up;
+// empty in the program.
+std::function<void()>& AfxModalHook();

@@ -3,10 +3,12 @@
 #include "FrameWnd.h"
 
 #include "WinApp.h"
-#include "qt/PlatformWindow.h"
+#include "room/Window.h"
 
 #include <climits>
+#include <span>
 #include <string>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CObject)
 
@@ -32,6 +34,30 @@ constexpr int kCaptionHeight = 0;
 std::string titleOf(UINT id) {
     const std::string text = AfxLoadString(id);
     return text.substr(0, text.find('\n'));
+}
+
+// Reads the entries from index i on into nodes, up to the one marked MF_END, and returns the
+// index after it. A popup's own entries follow it.
+std::size_t readMenu(std::span<const AfxMenuEntry> entries, std::size_t i,
+                     std::vector<AfxMenuNode>& nodes) {
+    while (i < entries.size()) {
+        const AfxMenuEntry& entry = entries[i++];
+        AfxMenuNode node;
+        node.text = entry.text;
+        if (entry.flags & MF_POPUP) {
+            node.popup = true;
+            i = readMenu(entries, i, node.items);
+        } else if (entry.id == 0 && node.text.empty()) {
+            node.separator = true;
+        } else {
+            node.id = entry.id;
+        }
+        nodes.push_back(std::move(node));
+        if (entry.flags & MF_END) {
+            break;
+        }
+    }
+    return i;
 }
 
 } // namespace
@@ -79,8 +105,13 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         return FALSE;
     }
     const AfxResourceTable& resources = AfxGetResources();
+    const DWORD style = static_cast<DWORD>(cs.style);
     AfxFrameWindowParams params;
-    params.style = static_cast<DWORD>(cs.style);
+    params.caption = (style & WS_CAPTION) == WS_CAPTION;
+    params.closeBox = (style & WS_SYSMENU) != 0;
+    params.minimiseBox = (style & WS_MINIMIZEBOX) != 0;
+    params.maximiseBox = (style & WS_MAXIMIZEBOX) != 0;
+    params.resizable = (style & WS_THICKFRAME) != 0;
     params.cx = cs.cx == kUseDefault ? kDefaultWidth : cs.cx;
     params.cy = cs.cy == kUseDefault ? kDefaultHeight : cs.cy;
     params.placed = cs.x != kUseDefault && cs.y != kUseDefault;
@@ -88,8 +119,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     params.y = cs.y;
     params.title = cs.lpszName ? cs.lpszName : "";
     params.icon = AfxFindResource(resources.icons, nIDResource);
-    params.menu = AfxFindResource(resources.menus, cs.hMenu);
-    AttachPlatformWindow(AfxCreateFrameWindow(params), pParentWnd, 0, params.style, cs.dwExStyle,
+    if (const AfxMenuResource* menu = AfxFindResource(resources.menus, cs.hMenu)) {
+        readMenu(menu->entries, 0, params.menuBar);
+    }
+    AttachPlatformWindow(AfxCreateFrameWindow(params), pParentWnd, 0, style, cs.dwExStyle,
                          params.title);
     if (!SendCreate(cs)) {
         return FALSE;

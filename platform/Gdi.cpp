@@ -2,7 +2,7 @@
 #include "Gdi.h"
 
 #include "WinApp.h"
-#include "qt/GdiImpl.h"
+#include "room/DrawingObject.h"
 
 CGdiObject::CGdiObject() : m_pImpl(std::make_unique<AfxGdiImpl>()) {}
 
@@ -21,7 +21,8 @@ bool CGdiObject::IsCreated() const {
 }
 
 BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC*) {
-    m_pImpl->makeFont(lpszFaceName, nPointSize);
+    m_pImpl->kind = AfxGdiImpl::Kind::Font;
+    m_pImpl->font = AfxCreateRoomFont(lpszFaceName, nPointSize);
     return TRUE;
 }
 
@@ -49,6 +50,11 @@ BOOL CBrush::CreateSolidBrush(COLORREF crColor) {
 }
 
 BOOL CBitmap::LoadBitmap(UINT nIDResource) {
-    return m_pImpl->loadBitmap(AfxFindResource(AfxGetResources().bitmaps, nIDResource)) ? TRUE
-                                                                                        : FALSE;
+    auto bitmap = AfxLoadRoomBitmap(AfxFindResource(AfxGetResources().bitmaps, nIDResource));
+    if (!bitmap) {
+        return FALSE;
+    }
+    m_pImpl->kind = AfxGdiImpl::Kind::Bitmap;
+    m_pImpl->bitmap = std::move(bitmap);
+    return TRUE;
 }

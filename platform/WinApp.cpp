@@ -2,11 +2,11 @@
 // events and repaints, the pauses of animations, and the entry point.
 #include "WinApp.h"
 
-#include "qt/CommandLine.h"
-#include "qt/EventQueue.h"
-#include "qt/PlatformWindow.h"
-#include "qt/StartUp.h"
-#include "qt/Trace.h"
+#include "room/EventLoop.h"
+#include "room/EventQueue.h"
+#include "room/StartUp.h"
+#include "room/Trace.h"
+#include "room/Window.h"
 
 #include <cstdio>
 #include <string>
@@ -19,13 +19,29 @@ namespace {
 
 CWinApp* theApp = nullptr;
 
+UINT messageNumber(AfxWindowEvent::Kind kind) {
+    switch (kind) {
+    case AfxWindowEvent::Kind::Char:
+        return WM_CHAR;
+    case AfxWindowEvent::Kind::Command:
+        return WM_COMMAND;
+    case AfxWindowEvent::Kind::Close:
+        return WM_CLOSE;
+    case AfxWindowEvent::Kind::Focus:
+        return WM_SETFOCUS;
+    case AfxWindowEvent::Kind::Size:
+        return WM_SIZE;
+    }
+    return 0;
+}
+
 AfxMessage messageOf(const AfxWindowEvent& event) {
     AfxMessage msg;
-    msg.message = event.message;
+    msg.message = messageNumber(event.kind);
     msg.nID = event.nID;
     msg.nChar = event.nChar;
     msg.nRepCnt = event.nRepCnt;
-    msg.nFlags = event.nFlags;
+    msg.nFlags = event.autoRepeat ? KF_REPEAT : 0;
     msg.cx = event.cx;
     msg.cy = event.cy;
     return msg;
@@ -36,7 +52,7 @@ AfxMessage messageOf(const AfxWindowEvent& event) {
 // modal dialog is, takes none, so what was typed ahead of the dialog is dropped rather than
 // handled behind it. A request to close still reaches a disabled window.
 bool isInput(const AfxWindowEvent& event) {
-    return event.message == WM_CHAR || event.message == WM_COMMAND;
+    return event.kind == AfxWindowEvent::Kind::Char || event.kind == AfxWindowEvent::Kind::Command;
 }
 
 } // namespace
@@ -108,7 +124,7 @@ bool AfxRunOnce() {
     if (AfxTakeWindowEvent(target, event)) {
         CWnd* wnd = CWnd::FromPlatformWindow(target);
         if (wnd && isInput(event) && !wnd->IsWindowEnabled()) {
-            AfxTrace("drop", event.message == WM_CHAR ? "char" : "command");
+            AfxTrace("drop", event.kind == AfxWindowEvent::Kind::Char ? "char" : "command");
         } else if (wnd) {
             AfxDeliver(wnd, messageOf(event));
         }
@@ -127,10 +143,17 @@ void AfxWaitForEvents() {
     AfxWaitForWindowSystem();
 }
 
+std::function<bool(DWORD)>& AfxSleepHook() {
+    static std::function<bool(DWORD)> hook;
+    return hook;
+}
+
 void Sleep(DWORD dwMilliseconds) {
     AfxTrace("sleep-begin", static_cast<long>(dwMilliseconds));
     AfxPresentAll();
-    AfxPauseThread(dwMilliseconds);
+    if (const auto& hook = AfxSleepHook(); !hook || hook(dwMilliseconds)) {
+        AfxPauseThread(dwMilliseconds);
+    }
     AfxTrace("sleep-end");
 }
 
@@ -145,7 +168,8 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
         std::fprintf(stderr, "%s: %s\n", command.c_str(), problem.c_str());
         return 1;
     }
-    AfxWindowSystem windowSystem(argc, argv, info.desktopEntry, command);
+    const std::unique_ptr<AfxRunningWindowSystem> windowSystem =
+        AfxStartWindowSystem(argc, argv, info.desktopEntry, command);
     CWinApp* app = AfxGetApp();
     if (!app) {
         std::fprintf(stderr, "%s: there is no application object\n", command.c_str());

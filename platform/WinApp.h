@@ -4,6 +4,8 @@
 #include "Resources.h"
 #include "Wnd.h"
 
+#include <functional>
+
 struct AfxProgramInfo {
     const char* name = "";    // shown by --help and --version
     const char* version = ""; // shown by --version
@@ -54,6 +56,9 @@ LPCTSTR AfxLoadString(UINT nID);
 // Shows everything drawn so far, then suspends the thread for at least dwMilliseconds and at
 // least one frame of the screen's refresh, so that every pause of an animation is seen.
 void Sleep(DWORD dwMilliseconds);
+// Called by every Sleep with its length; when it returns false the wait is skipped. For the test
+// hooks; empty in the program.
+std::function<bool(DWORD)>& AfxSleepHook();
 
 // One turn of the message loop: lets the window system deliver its input into the queue, then
 // delivers one queued message or, when none waits, one repaint. False when there was nothing to

@@ -5,8 +5,8 @@
 #include "Dc.h"
 #include "Gdi.h"
 #include "WinApp.h"
-#include "qt/PlatformWindow.h"
-#include "qt/Trace.h"
+#include "room/Trace.h"
+#include "room/Window.h"
 
 #include <algorithm>
 #include <map>
@@ -178,13 +178,15 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
     if (!PreCreateWindow(cs)) {
         return FALSE;
     }
+    const DWORD style = static_cast<DWORD>(cs.style);
     AfxChildWindowParams params;
     params.rect = RECT{cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy};
-    params.style = static_cast<DWORD>(cs.style);
-    params.exStyle = cs.dwExStyle;
+    params.visible = (style & WS_VISIBLE) != 0;
+    params.border = (style & WS_BORDER) != 0;
+    params.sunkenEdge = (cs.dwExStyle & WS_EX_CLIENTEDGE) != 0;
     params.arrowCursor = classHasCursor(cs.lpszClass);
     AttachPlatformWindow(AfxCreateChildWindow(*pParentWnd->m_pPlatformWindow, params), pParentWnd,
-                         cs.hMenu, params.style, params.exStyle, cs.lpszName);
+                         cs.hMenu, style, cs.dwExStyle, cs.lpszName);
     return SendCreate(cs) ? TRUE : FALSE;
 }
 

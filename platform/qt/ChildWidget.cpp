@@ -1,10 +1,9 @@
 // Child windows in Qt: made, their surface shown inside their edges, their keyboard input queued.
 #include "qt/ChildWidget.h"
 
-#include "AfxConstants.h"
-#include "qt/EventQueue.h"
 #include "qt/KeyInput.h"
 #include "qt/QtWindow.h"
+#include "room/EventQueue.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -32,15 +31,15 @@ void drawRing(QPainter& painter, const QRect& outer, const QColor& topLeft,
 std::shared_ptr<AfxPlatformWindow> AfxCreateChildWindow(AfxPlatformWindow& parent,
                                                         const AfxChildWindowParams& params) {
     auto& parentWindow = static_cast<AfxQtWindow&>(parent);
-    auto window = std::make_shared<AfxQtWindow>(AfxWindowKind::Child, &parentWindow, params.style,
-                                                params.exStyle);
+    auto window = std::make_shared<AfxQtWindow>(AfxWindowKind::Child, &parentWindow,
+                                                AfxWindowEdges{params.border, params.sunkenEdge});
     auto* widget = new AfxChildWidget(window.get(), parentWindow.widget());
     if (params.arrowCursor) {
         widget->setCursor(Qt::ArrowCursor);
     }
     window->setWidget(widget);
     window->place(params.rect);
-    widget->setVisible(params.style & WS_VISIBLE);
+    widget->setVisible(params.visible);
     return window;
 }
 
@@ -54,11 +53,11 @@ AfxChildWidget::AfxChildWidget(AfxQtWindow* window, QWidget* parent)
 void AfxChildWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QRect ring = rect();
-    if (m_window->style() & WS_BORDER) {
+    if (m_window->edges().border) {
         drawRing(painter, ring, Qt::black, Qt::black);
         ring.adjust(1, 1, -1, -1);
     }
-    if (m_window->exStyle() & WS_EX_CLIENTEDGE) {
+    if (m_window->edges().sunkenEdge) {
         drawRing(painter, ring, kShadow, kHighlight);
         ring.adjust(1, 1, -1, -1);
         drawRing(painter, ring, kDarkShadow, kLight);
@@ -77,7 +76,7 @@ void AfxChildWidget::keyPressEvent(QKeyEvent* event) {
 void AfxChildWidget::focusInEvent(QFocusEvent*) {
     m_window->announcement().focusTaken();
     AfxWindowEvent focus;
-    focus.message = WM_SETFOCUS;
+    focus.kind = AfxWindowEvent::Kind::Focus;
     AfxPostWindowEvent(m_window, focus);
 }
 

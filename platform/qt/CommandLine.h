@@ -1,20 +1,16 @@
 // The command line: the program's --help and --version, and the Qt options that Qt reads itself.
 #pragma once
 
+#include "room/StartUp.h"
+
 #include <optional>
 #include <span>
 #include <string>
 
-// The command's name as it was typed, for the start of messages; fallback when there is none.
-std::string AfxCommandName(int argc, char** argv, const char* fallback);
-
-// Reads the command line. An exit status when the program should stop now: 0 after --help or
-// --version, 1 when that text could not be written, 2 with a message for an unknown option, a
-// stray word or a Qt option without its value. Nothing when it should go on; then a window
-// system or display chosen with -platform or -display has been put in the environment, where
-// the display check and Qt look for them.
-std::optional<int> AfxHandleCommandLine(int argc, char** argv, const char* name,
-                                        const char* version, const char* summary);
+// AfxCommandName and AfxHandleCommandLine (room/StartUp.h) read the program's own options and let
+// Qt's through. A window system or display chosen with -platform or -display is put in the
+// environment, where the display check and Qt look for them; a Qt option without its value is an
+// error too.
 
 // How one of Qt's options takes its value, as Qt 6.4 reads its command line.
 enum class AfxQtValue {

@@ -1,5 +1,5 @@
-// Drawing contexts in Qt, with the original's geometry: half-open rectangles, lines without their
-// last point, exact pixels, aliased shapes and text. What is drawn on a window's surface reaches
+// Drawing contexts in Qt, with GDI's geometry: half-open rectangles, lines without their last
+// point, exact pixels, aliased shapes and text. What is drawn on a window's surface reaches
 // the screen at the next present.
 #include "qt/DcImpl.h"
 
@@ -44,6 +44,10 @@ QImage whitePixel() {
 
 } // namespace
 
+std::unique_ptr<AfxDrawingContext> AfxCreateDrawingContext() {
+    return std::make_unique<AfxDcImpl>();
+}
+
 void AfxDcImpl::openOnWindow(const std::shared_ptr<AfxPlatformWindow>& window) {
     m_target = Target::Window;
     m_window = window;
@@ -75,7 +79,7 @@ void AfxDcImpl::makeMemory() {
 }
 
 void AfxDcImpl::useBitmap(const AfxGdiImpl& bitmap) {
-    m_memorySurface = bitmap.image.isNull() ? whitePixel() : bitmap.image;
+    m_memorySurface = bitmap.bitmap ? bitmap.bitmap->image : whitePixel();
 }
 
 bool AfxDcImpl::release() {
@@ -129,7 +133,7 @@ void AfxDcImpl::noteDrawn(const QRect& rect) const {
 
 int AfxDcImpl::drawText(const char* string, int count, const RECT& rect, UINT format) {
     const QString text = QString::fromUtf8(string, count < 0 ? -1 : count);
-    const QFont& font = m_font.font;
+    const QFont font = AfxQtFont(m_font);
     const int flags = textFlags(format);
     const QRect box = toQRect(rect);
     const QRect needed = QFontMetrics(font).boundingRect(box, flags, text);
@@ -224,9 +228,9 @@ COLORREF AfxDcImpl::getPixel(int x, int y) const {
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
-bool AfxDcImpl::bitBlt(int x, int y, int width, int height, const AfxDcImpl& source, int xSource,
-                       int ySource) {
-    const QImage* from = source.target();
+bool AfxDcImpl::bitBlt(int x, int y, int width, int height, const AfxDrawingContext& source,
+                       int xSource, int ySource) {
+    const QImage* from = static_cast<const AfxDcImpl&>(source).target();
     if (!from || !target()) {
         return false;
     }

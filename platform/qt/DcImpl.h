@@ -1,9 +1,10 @@
 // A drawing context in Qt: its target surface and clip, the selected objects' descriptions, the
-// text modes, and every drawing call with the original's geometry.
+// text modes, and every drawing call with GDI's geometry.
 #pragma once
 
 #include "AfxConstants.h"
 #include "qt/GdiImpl.h"
+#include "room/DrawingContext.h"
 
 #include <QImage>
 #include <QPainter>
@@ -16,40 +17,40 @@
 class AfxPlatformWindow;
 class AfxQtWindow;
 
-class AfxDcImpl {
+class AfxDcImpl : public AfxDrawingContext {
 public:
     // A window context draws on the window's surface while the window exists; a paint context
     // is also confined to the region being repainted, whose erasing it reports.
-    void openOnWindow(const std::shared_ptr<AfxPlatformWindow>& window);
-    bool beginPaint(const std::shared_ptr<AfxPlatformWindow>& window);
-    void endPaint();
+    void openOnWindow(const std::shared_ptr<AfxPlatformWindow>& window) override;
+    bool beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) override;
+    void endPaint() override;
     // Shows what a client context drew, unless a paint of the window is still open.
-    void closeClient();
+    void closeClient() override;
 
     // A memory context draws on the bitmap selected into it, a 1 × 1 white one at first.
-    void makeMemory();
-    bool isMemory() const { return m_target == Target::Memory; }
-    void useBitmap(const AfxGdiImpl& bitmap);
+    void makeMemory() override;
+    bool isMemory() const override { return m_target == Target::Memory; }
+    void useBitmap(const AfxGdiImpl& bitmap) override;
     // Detaches the context from what it drew on; false when it was on nothing.
-    bool release();
+    bool release() override;
 
     // The context keeps its own copies, so deleting a selected object does not change what it
     // draws.
-    void usePen(const AfxGdiImpl& pen) { m_pen = pen; }
-    void useBrush(const AfxGdiImpl& brush) { m_brush = brush; }
-    void useFont(const AfxGdiImpl& font) { m_font = font; }
-    int setBkMode(int mode) { return std::exchange(m_bkMode, mode); }
-    COLORREF setTextColor(COLORREF colour) { return std::exchange(m_textColor, colour); }
+    void usePen(const AfxGdiImpl& pen) override { m_pen = pen; }
+    void useBrush(const AfxGdiImpl& brush) override { m_brush = brush; }
+    void useFont(const AfxGdiImpl& font) override { m_font = font; }
+    int setBkMode(int mode) override { return std::exchange(m_bkMode, mode); }
+    COLORREF setTextColor(COLORREF colour) override { return std::exchange(m_textColor, colour); }
 
-    int drawText(const char* text, int count, const RECT& rect, UINT format);
-    void fillRect(const RECT& rect, const AfxGdiImpl& brush);
-    bool roundRect(int x1, int y1, int x2, int y2, int x3, int y3);
-    POINT moveTo(int x, int y);
-    bool lineTo(int x, int y);
-    COLORREF setPixel(int x, int y, COLORREF colour);
-    COLORREF getPixel(int x, int y) const;
-    bool bitBlt(int x, int y, int width, int height, const AfxDcImpl& source, int xSource,
-                int ySource);
+    int drawText(const char* text, int count, const RECT& rect, UINT format) override;
+    void fillRect(const RECT& rect, const AfxGdiImpl& brush) override;
+    bool roundRect(int x1, int y1, int x2, int y2, int x3, int y3) override;
+    POINT moveTo(int x, int y) override;
+    bool lineTo(int x, int y) override;
+    COLORREF setPixel(int x, int y, COLORREF colour) override;
+    COLORREF getPixel(int x, int y) const override;
+    bool bitBlt(int x, int y, int width, int height, const AfxDrawingContext& source, int xSource,
+                int ySource) override;
 
 private:
     enum class Target { None, Window, Memory };

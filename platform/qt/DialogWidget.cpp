@@ -1,13 +1,14 @@
-// Modal dialogs in Qt: the template's controls as labels and push buttons, their commands
-// queued to the dialog, and the test hook that runs inside the next modal loop.
+// Modal dialogs in Qt: their controls as labels and push buttons, their commands queued to the
+// dialog.
 #include "qt/DialogWidget.h"
 
 #include "AfxConstants.h"
+
 #include "qt/DialogUnits.h"
-#include "qt/EventQueue.h"
 #include "qt/Fonts.h"
 #include "qt/QtWindow.h"
 #include "qt/ResourceImages.h"
+#include "room/EventQueue.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,42 +19,21 @@ namespace {
 
 // Icons in dialogs are shown at the system's large-icon size.
 constexpr int kIconSize = 32;
-constexpr DWORD kStaticKindMask = 0x000F;
-constexpr DWORD kStaticCenter = 0x0001;
-constexpr DWORD kStaticRight = 0x0002;
 
-// Without SS_NOPREFIX a single '&' only marks a mnemonic and "&&" stands for '&'.
-QString staticText(const AfxDialogItem& item) {
-    const QString text = QString::fromUtf8(item.text);
-    if (item.style & SS_NOPREFIX) {
-        return text;
-    }
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) {
-            ++i;
-        }
-        shown += text[i];
-    }
-    return shown;
-}
-
-QWidget* makeStatic(const AfxDialogItem& item, std::span<const AfxBinaryResource> icons,
-                    QWidget* parent) {
+QWidget* makeLabel(const AfxDialogControl& control, QWidget* parent) {
     auto* label = new QLabel(parent);
-    const DWORD kind = item.style & kStaticKindMask;
-    if (kind == SS_ICON) {
-        const QIcon icon = AfxDecodeIconGroup(AfxFindResource(icons, item.iconId));
+    if (control.kind == AfxDialogControl::Kind::Icon) {
+        const QIcon icon = AfxDecodeIconGroup(control.icon);
         label->setPixmap(icon.pixmap(kIconSize, kIconSize));
         return label;
     }
     label->setTextFormat(Qt::PlainText);
-    label->setText(staticText(item));
+    label->setText(QString::fromUtf8(control.text.c_str()));
     label->setWordWrap(true);
     Qt::Alignment across = Qt::AlignLeft;
-    if (kind == kStaticCenter) {
+    if (control.align == AfxDialogControl::Align::Centre) {
         across = Qt::AlignHCenter;
-    } else if (kind == kStaticRight) {
+    } else if (control.align == AfxDialogControl::Align::Right) {
         across = Qt::AlignRight;
     }
     label->setAlignment(across | Qt::AlignTop);
@@ -63,52 +43,40 @@ QWidget* makeStatic(const AfxDialogItem& item, std::span<const AfxBinaryResource
 } // namespace
 
 std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowParams& params) {
-    const AfxDialogResource& t = *params.dialogTemplate;
-    auto window = std::make_shared<AfxQtWindow>(AfxWindowKind::Dialog, nullptr, t.style, t.exStyle);
+    auto window = std::make_shared<AfxQtWindow>(AfxWindowKind::Dialog, nullptr);
     auto* owner = static_cast<AfxQtWindow*>(params.owner);
     QWidget* ownerWidget = owner && owner->widget() ? owner->widget()->window() : nullptr;
-    window->setWidget(new AfxDialogWidget(window.get(), t, params.icons, ownerWidget));
+    window->setWidget(new AfxDialogWidget(window.get(), params, ownerWidget));
     return window;
 }
 
-std::function<void()>& AfxModalHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-void AfxArmModalHook() {
-    std::function<void()> hook = std::exchange(AfxModalHook(), nullptr);
-    if (hook) {
-        QMetaObject::invokeMethod(qApp, hook, Qt::QueuedConnection);
-    }
-}
-
-AfxDialogWidget::AfxDialogWidget(AfxQtWindow* window, const AfxDialogResource& t,
-                                 std::span<const AfxBinaryResource> icons, QWidget* owner)
+AfxDialogWidget::AfxDialogWidget(AfxQtWindow* window, const AfxDialogWindowParams& params,
+                                 QWidget* owner)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       m_window(window) {
-    if (t.style & DS_SETFONT) {
-        setFont(AfxMakeFont(QString::fromUtf8(t.faceName), AfxPointsToPixels(t.pointSize * 10)));
+    if (params.fontFace) {
+        setFont(AfxMakeFont(QString::fromUtf8(params.fontFace),
+                            AfxPointsToPixels(params.fontTenthsOfPoint)));
     }
     const AfxDialogUnits units(font());
-    const QRect area = units.toPixels(t.x, t.y, t.cx, t.cy);
-    setWindowTitle(QString::fromUtf8(t.caption));
+    const QRect area = units.toPixels(params.x, params.y, params.cx, params.cy);
+    setWindowTitle(QString::fromUtf8(params.caption));
     setFixedSize(area.size());
-    for (const AfxDialogItem& item : t.items) {
+    for (const AfxDialogControl& item : params.controls) {
         QWidget* control = nullptr;
-        if (item.controlClass == AfxControlClass::Button) {
-            auto* button = new QPushButton(QString::fromUtf8(item.text), this);
-            button->setDefault(item.style & BS_DEFPUSHBUTTON);
-            const int id = item.id;
+        if (item.kind == AfxDialogControl::Kind::Button) {
+            auto* button = new QPushButton(QString::fromUtf8(item.text.c_str()), this);
+            button->setDefault(item.defaultButton);
+            const int id = static_cast<int>(item.id);
             connect(button, &QPushButton::clicked, this, [this, id] { postCommand(id); });
             control = button;
         } else {
-            control = makeStatic(item, icons, this);
+            control = makeLabel(item, this);
         }
         control->setGeometry(units.toPixels(item.x, item.y, item.cx, item.cy));
-        control->setVisible(item.style & WS_VISIBLE);
+        control->setVisible(item.visible);
     }
     setWindowModality(Qt::ApplicationModal);
     winId();
@@ -116,7 +84,7 @@ AfxDialogWidget::AfxDialogWidget(AfxQtWindow* window, const AfxDialogResource& t
         // Owned but not a Qt child: disabling the owner must not disable the dialog too.
         windowHandle()->setTransientParent(owner->windowHandle());
         const QRect ownerArea = owner->geometry();
-        if (t.x == 0 && t.y == 0) {
+        if (params.centred) {
             move(ownerArea.center() - QPoint(area.width() / 2, area.height() / 2));
         } else {
             move(ownerArea.topLeft() + area.topLeft());
@@ -134,7 +102,7 @@ void AfxDialogWidget::reject() {
 
 void AfxDialogWidget::postCommand(int id) {
     AfxWindowEvent command;
-    command.message = WM_COMMAND;
+    command.kind = AfxWindowEvent::Kind::Command;
     command.nID = static_cast<UINT>(id);
     AfxPostWindowEvent(m_window, command);
 }

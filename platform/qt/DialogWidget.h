@@ -1,7 +1,7 @@
-// The widget of a modal dialog, built from a dialog template.
+// The widget of a modal dialog, built from its controls.
 #pragma once
 
-#include "Resources.h"
+#include "room/Window.h"
 
 #include <QDialog>
 
@@ -9,9 +9,8 @@ class AfxQtWindow;
 
 class AfxDialogWidget : public QDialog {
 public:
-    // Builds the dialog and its controls; a template at (0, 0) is centred over the owner.
-    AfxDialogWidget(AfxQtWindow* window, const AfxDialogResource& dialogTemplate,
-                    std::span<const AfxBinaryResource> icons, QWidget* owner);
+    // Builds the dialog and its controls, centred over the owner or offset from its corner.
+    AfxDialogWidget(AfxQtWindow* window, const AfxDialogWindowParams& params, QWidget* owner);
 
     // Enter and Escape, and the close button, become commands that the dialog's map handles.
     void accept() override;

@@ -1,13 +1,12 @@
-// Frame windows in Qt: made from their styles and resources, their widget's events queued as the
-// frame's messages, the menu template turned into a Qt menu bar.
+// Frame windows in Qt: made from their properties, their widget's events queued as the frame's
+// messages, the menu turned into a Qt menu bar.
 #include "qt/FrameWidget.h"
 
-#include "AfxConstants.h"
-#include "qt/EventQueue.h"
 #include "qt/KeyInput.h"
 #include "qt/MenuKeys.h"
 #include "qt/QtWindow.h"
 #include "qt/ResourceImages.h"
+#include "room/EventQueue.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,66 +15,59 @@
 
 namespace {
 
-Qt::WindowFlags flagsFor(DWORD style) {
+Qt::WindowFlags flagsFor(const AfxFrameWindowParams& params) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if ((style & WS_CAPTION) == WS_CAPTION) {
+    if (params.caption) {
         flags |= Qt::WindowTitleHint;
     }
-    if (style & WS_SYSMENU) {
+    if (params.closeBox) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     }
-    if (style & WS_MINIMIZEBOX) {
+    if (params.minimiseBox) {
         flags |= Qt::WindowMinimizeButtonHint;
     }
-    if (style & WS_MAXIMIZEBOX) {
+    if (params.maximiseBox) {
         flags |= Qt::WindowMaximizeButtonHint;
     }
-    if (!(style & WS_THICKFRAME)) {
+    if (!params.resizable) {
         flags |= Qt::MSWindowsFixedSizeDialogHint;
     }
     return flags;
 }
 
-void post(AfxQtWindow* window, UINT message, UINT id = 0) {
+void post(AfxQtWindow* window, AfxWindowEvent::Kind kind, UINT id = 0) {
     AfxWindowEvent event;
-    event.message = message;
+    event.kind = kind;
     event.nID = id;
     AfxPostWindowEvent(window, event);
 }
 
-// Adds the entries from index i on to a menu bar or a menu, up to the one marked MF_END, and
-// returns the index after it. A popup's own entries follow it.
+// Adds the nodes to a menu bar or a menu, a popup's items to a menu of its own.
 template <typename Menu>
-std::size_t addEntries(Menu* menu, std::span<const AfxMenuEntry> entries, std::size_t i,
-                       AfxQtWindow* window) {
-    while (i < entries.size()) {
-        const AfxMenuEntry& entry = entries[i++];
-        const QString text = QString::fromUtf8(entry.text);
-        if (entry.flags & MF_POPUP) {
-            i = addEntries(menu->addMenu(text), entries, i, window);
-        } else if (entry.id == 0 && text.isEmpty()) {
+void addEntries(Menu* menu, const std::vector<AfxMenuNode>& nodes, AfxQtWindow* window) {
+    for (const AfxMenuNode& node : nodes) {
+        const QString text = QString::fromUtf8(node.text.c_str());
+        if (node.popup) {
+            addEntries(menu->addMenu(text), node.items, window);
+        } else if (node.separator) {
             menu->addSeparator();
         } else {
             QAction* action = menu->addAction(text);
-            action->setData(entry.id);
-            const UINT id = entry.id;
+            action->setData(node.id);
+            const UINT id = node.id;
             QObject::connect(action, &QAction::triggered, action,
-                             [window, id] { post(window, WM_COMMAND, id); });
-        }
-        if (entry.flags & MF_END) {
-            break;
+                             [window, id] { post(window, AfxWindowEvent::Kind::Command, id); });
         }
     }
-    return i;
 }
 
 } // namespace
 
 std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowParams& params) {
-    auto window = std::make_shared<AfxQtWindow>(AfxWindowKind::Frame, nullptr, params.style, 0);
-    auto* widget = new AfxFrameWidget(window.get(), flagsFor(params.style));
+    auto window = std::make_shared<AfxQtWindow>(AfxWindowKind::Frame, nullptr);
+    auto* widget = new AfxFrameWidget(window.get(), flagsFor(params));
     const QSize size(params.cx, params.cy);
-    if (params.style & WS_THICKFRAME) {
+    if (params.resizable) {
         widget->resize(size);
     } else {
         widget->setFixedSize(size);
@@ -88,9 +80,9 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowPara
         widget->setWindowIcon(icon);
     }
     window->setWidget(widget);
-    if (params.menu) {
+    if (!params.menuBar.empty()) {
         window->setMenuHeight(AfxMenuBarHeight());
-        widget->buildMenuBar(*params.menu, AfxMenuBarHeight());
+        widget->buildMenuBar(params.menuBar, AfxMenuBarHeight());
         AfxMenuKeyGuard::guard(widget);
     }
     widget->watchExposure();
@@ -113,11 +105,11 @@ int AfxMenuBarHeight() {
 AfxFrameWidget::AfxFrameWidget(AfxQtWindow* window, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), m_window(window) {}
 
-void AfxFrameWidget::buildMenuBar(const AfxMenuResource& menu, int height) {
+void AfxFrameWidget::buildMenuBar(const std::vector<AfxMenuNode>& menu, int height) {
     m_menuBar = new QMenuBar(this);
     // A desktop's global menu would take the bar out of the window and change the client area.
     m_menuBar->setNativeMenuBar(false);
-    addEntries(m_menuBar, menu.entries, 0, m_window);
+    addEntries(m_menuBar, menu, m_window);
     m_menuBar->setGeometry(0, 0, width(), height);
     m_menuBar->setFixedHeight(height);
 }
@@ -129,7 +121,7 @@ void AfxFrameWidget::watchExposure() {
 
 bool AfxFrameWidget::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && isEnabled()) {
-        post(m_window, WM_SETFOCUS);
+        post(m_window, AfxWindowEvent::Kind::Focus);
     }
     return QWidget::event(event);
 }
@@ -137,7 +129,7 @@ bool AfxFrameWidget::event(QEvent* event) {
 void AfxFrameWidget::closeEvent(QCloseEvent* event) {
     // The frame decides in its own time: the request waits behind any running handler.
     event->ignore();
-    post(m_window, WM_CLOSE);
+    post(m_window, AfxWindowEvent::Kind::Close);
 }
 
 void AfxFrameWidget::keyPressEvent(QKeyEvent* event) {
@@ -151,7 +143,7 @@ void AfxFrameWidget::resizeEvent(QResizeEvent*) {
         m_menuBar->setGeometry(0, 0, width(), m_menuBar->height());
     }
     AfxWindowEvent sized;
-    sized.message = WM_SIZE;
+    sized.kind = AfxWindowEvent::Kind::Size;
     sized.cx = m_window->clientSize().width();
     sized.cy = m_window->clientSize().height();
     AfxPostWindowEvent(m_window, sized);

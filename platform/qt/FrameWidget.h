@@ -2,7 +2,9 @@
 // exposure.
 #pragma once
 
-#include "Resources.h"
+#include "room/Window.h"
+
+#include <vector>
 
 #include <QWidget>
 
@@ -13,8 +15,8 @@ class AfxFrameWidget : public QWidget {
 public:
     AfxFrameWidget(AfxQtWindow* window, Qt::WindowFlags flags);
 
-    // Builds the menu bar from a menu template; its commands are queued to the frame.
-    void buildMenuBar(const AfxMenuResource& menu, int height);
+    // Builds the menu bar; its commands are queued to the frame.
+    void buildMenuBar(const std::vector<AfxMenuNode>& menu, int height);
     // Starts watching the native window for exposure, which invalidates the whole frame.
     void watchExposure();
 

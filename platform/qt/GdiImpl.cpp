@@ -4,17 +4,15 @@
 #include "qt/Fonts.h"
 #include "qt/ResourceImages.h"
 
-void AfxGdiImpl::makeFont(const char* face, int tenthsOfPoint) {
-    kind = Kind::Font;
-    font = AfxMakeFont(QString::fromUtf8(face ? face : ""), AfxPointsToPixels(tenthsOfPoint));
+std::shared_ptr<const AfxRoomFont> AfxCreateRoomFont(const char* face, int tenthsOfPoint) {
+    return std::make_shared<const AfxRoomFont>(AfxRoomFont{
+        AfxMakeFont(QString::fromUtf8(face ? face : ""), AfxPointsToPixels(tenthsOfPoint))});
 }
 
-bool AfxGdiImpl::loadBitmap(const AfxBinaryResource* bitmap) {
+std::shared_ptr<const AfxRoomBitmap> AfxLoadRoomBitmap(const AfxBinaryResource* bitmap) {
     QImage decoded = AfxDecodeBitmap(bitmap);
     if (decoded.isNull()) {
-        return false;
+        return nullptr;
     }
-    kind = Kind::Bitmap;
-    image = decoded;
-    return true;
+    return std::make_shared<const AfxRoomBitmap>(AfxRoomBitmap{decoded});
 }

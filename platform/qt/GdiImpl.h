@@ -1,26 +1,24 @@
-// The description of one drawing object, copied into a context when it is selected.
+// Drawing objects in Qt: what a font and a bitmap handle hold, and Qt's colour of a COLORREF.
 #pragma once
 
-#include "AfxConstants.h"
-#include "Resources.h"
+#include "room/DrawingObject.h"
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 
-struct AfxGdiImpl {
-    enum class Kind { None, Font, Pen, Brush, Bitmap };
-    Kind kind = Kind::None;
+struct AfxRoomFont {
     QFont font;
-    int penStyle = PS_SOLID;
-    int penWidth = 1;
-    COLORREF color = 0;
-    QImage image;
-
-    // A font of the face at a size in tenths of a point, at the logical 96 dots per inch.
-    void makeFont(const char* face, int tenthsOfPoint);
-    // The bitmap's pixels; false, and nothing made, when there is none or it does not decode.
-    bool loadBitmap(const AfxBinaryResource* bitmap);
 };
+
+struct AfxRoomBitmap {
+    QImage image;
+};
+
+// The Qt font of a font's description; Qt's default font for one that holds none.
+inline QFont AfxQtFont(const AfxGdiImpl& font) {
+    return font.font ? font.font->font : QFont();
+}
 
 // The Qt colour of a COLORREF.
 inline QColor AfxColor(COLORREF c) {

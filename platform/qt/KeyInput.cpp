@@ -1,8 +1,8 @@
-// Key presses to WM_CHAR: the press's text, one message per character, its repeat count kept.
+// Key presses to typed characters: the press's text, one message per character, its repeat count
+// kept.
 #include "qt/KeyInput.h"
 
-#include "AfxConstants.h"
-#include "qt/EventQueue.h"
+#include "room/EventQueue.h"
 
 #include <QKeyEvent>
 
@@ -18,10 +18,10 @@ bool AfxQueueTypedText(AfxPlatformWindow* target, const QKeyEvent* event) {
     }
     for (const char32_t codePoint : text.toUcs4()) {
         AfxWindowEvent typed;
-        typed.message = WM_CHAR;
+        typed.kind = AfxWindowEvent::Kind::Char;
         typed.nChar = codePoint;
         typed.nRepCnt = static_cast<UINT>(std::max(1, event->count()));
-        typed.nFlags = event->isAutoRepeat() ? KF_REPEAT : 0;
+        typed.autoRepeat = event->isAutoRepeat();
         AfxPostWindowEvent(target, typed);
     }
     return true;

@@ -4,6 +4,6 @@
 class AfxPlatformWindow;
 class QKeyEvent;
 
-// Queues one WM_CHAR per character the press produced; false (nothing queued) for keys that
+// Queues one typed character per character the press produced; false (nothing queued) for keys that
 // produce no character and for Alt combinations, which belong to the menu bar.
 bool AfxQueueTypedText(AfxPlatformWindow* target, const QKeyEvent* event);

@@ -1,9 +1,8 @@
 // The live windows in Qt, their client areas and surfaces, repaint regions and presenting.
 #include "qt/QtWindow.h"
 
-#include "AfxConstants.h"
-#include "qt/EventQueue.h"
-#include "qt/Trace.h"
+#include "room/EventQueue.h"
+#include "room/Trace.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -29,8 +28,8 @@ QRect toQRect(const RECT& r) {
 
 } // namespace
 
-AfxQtWindow::AfxQtWindow(AfxWindowKind kind, AfxQtWindow* parent, DWORD style, DWORD exStyle)
-    : m_kind(kind), m_parent(parent), m_style(style), m_exStyle(exStyle) {
+AfxQtWindow::AfxQtWindow(AfxWindowKind kind, AfxQtWindow* parent, AfxWindowEdges edges)
+    : m_kind(kind), m_parent(parent), m_edges(edges) {
     liveWindows().push_back(this);
 }
 
@@ -97,8 +96,7 @@ int AfxQtWindow::nonClientWidth() const {
     if (m_kind != AfxWindowKind::Child) {
         return 0;
     }
-    return ((m_exStyle & WS_EX_CLIENTEDGE) ? kClientEdgeWidth : 0) +
-           ((m_style & WS_BORDER) ? kBorderWidth : 0);
+    return (m_edges.sunkenEdge ? kClientEdgeWidth : 0) + (m_edges.border ? kBorderWidth : 0);
 }
 
 QPoint AfxQtWindow::clientOrigin() const {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "qt/Accessibility.h"
-#include "qt/PlatformWindow.h"
+#include "room/Window.h"
 
 #include <QImage>
 #include <QPointer>
@@ -11,10 +11,16 @@
 
 enum class AfxWindowKind { Child, Frame, Dialog };
 
+// The edges drawn around a child's client area.
+struct AfxWindowEdges {
+    bool border = false;     // one pixel of black
+    bool sunkenEdge = false; // two pixels of shadow and light
+};
+
 class AfxQtWindow : public AfxPlatformWindow {
 public:
     // Lists the window as live; its widget is given once it is made, as the widget posts to it.
-    AfxQtWindow(AfxWindowKind kind, AfxQtWindow* parent, DWORD style, DWORD exStyle);
+    AfxQtWindow(AfxWindowKind kind, AfxQtWindow* parent, AfxWindowEdges edges = {});
     // Deletes the widget, drops the events waiting for the window and takes it off the list.
     ~AfxQtWindow() override;
     AfxQtWindow(const AfxQtWindow&) = delete;
@@ -38,8 +44,7 @@ public:
 
     void setWidget(QWidget* widget) { m_widget = widget; }
     QWidget* widget() const { return m_widget; }
-    DWORD style() const { return m_style; }
-    DWORD exStyle() const { return m_exStyle; }
+    const AfxWindowEdges& edges() const { return m_edges; }
     AfxAnnouncement& announcement() { return m_announcement; }
     const AfxAnnouncement& announcement() const { return m_announcement; }
     // A frame's menu bar takes this much of the widget above the client area.
@@ -74,8 +79,7 @@ private:
 
     AfxWindowKind m_kind;
     AfxQtWindow* m_parent;
-    DWORD m_style;
-    DWORD m_exStyle;
+    AfxWindowEdges m_edges;
     QPointer<QWidget> m_widget;
     QImage m_surface;
     QRect m_drawn;     // surface pixels changed since they were last shown

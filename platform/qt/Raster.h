@@ -1,4 +1,4 @@
-// Pixel-exact shapes that QPainter draws differently from the original: rounded rectangles.
+// Pixel-exact shapes that QPainter draws differently from GDI: rounded rectangles.
 #pragma once
 
 #include <QColor>

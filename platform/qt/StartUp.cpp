@@ -266,3 +266,8 @@ AfxWindowSystem::~AfxWindowSystem() {
         qInstallMessageHandler(previousHandler());
     }
 }
+
+std::unique_ptr<AfxRunningWindowSystem>
+AfxStartWindowSystem(int argc, char** argv, const char* desktopEntry, const std::string& command) {
+    return std::make_unique<AfxWindowSystem>(argc, argv, desktopEntry, command);
+}

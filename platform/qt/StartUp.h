@@ -1,16 +1,16 @@
 // Starting the window system: a display that answers, the Qt application.
 #pragma once
 
+#include "room/StartUp.h"
+
 #include <memory>
 #include <string>
 
 class AfxDisplayWatch;
 class QApplication;
 
-// Chooses the platform plugin when none is named and checks that the X display or Wayland
-// compositor it needs answers. Empty when the window system can be started; otherwise one line
-// saying what could not be reached and how to choose another.
-std::string AfxCheckDisplay();
+// AfxCheckDisplay chooses the platform plugin when none is named and checks that the X display or
+// Wayland compositor it needs answers.
 
 // Settings the application object must be created with: whole scale factors, so the view's
 // pixels are enlarged crisply on dense screens, and the menu bar kept inside the window, since
@@ -21,10 +21,10 @@ void AfxPrepareApplicationAttributes();
 // desktop entry (its file name without ".desktop"). A window system that Qt cannot start ends
 // the program with status 1 and one line, which begins with the command's name; so does a display
 // connection lost while the application lives.
-class AfxWindowSystem {
+class AfxWindowSystem : public AfxRunningWindowSystem {
 public:
     AfxWindowSystem(int argc, char** argv, const char* desktopEntry, const std::string& command);
-    ~AfxWindowSystem();
+    ~AfxWindowSystem() override;
     AfxWindowSystem(const AfxWindowSystem&) = delete;
     AfxWindowSystem& operator=(const AfxWindowSystem&) = delete;
 

@@ -1,7 +1,7 @@
 // Writes the event trace to the file named by ZENKARO_TRACE, with a monotonic clock in
 // microseconds. The trace never holds up or ends the program: it is written without waiting,
 // and when it cannot be opened or written one line on stderr says so and tracing stops.
-#include "qt/Trace.h"
+#include "room/Trace.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,15 +1,16 @@
 // The test and benchmark hooks: driving the loop, typing, exposing, reading pixels and fonts.
 #include "AfxTesting.h"
 
+#include "Dialog.h"
 #include "Gdi.h"
 #include "WinApp.h"
 #include "qt/Accessibility.h"
 #include "qt/CommandLine.h"
-#include "qt/EventQueue.h"
 #include "qt/Fonts.h"
 #include "qt/GdiImpl.h"
 #include "qt/QtWindow.h"
 #include "qt/StartUp.h"
+#include "room/EventQueue.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -199,7 +200,7 @@ void AfxTestChooseCommand(UINT nID) {
         [target, nID] {
             if (const std::shared_ptr<AfxPlatformWindow> window = target.lock()) {
                 AfxWindowEvent command;
-                command.message = WM_COMMAND;
+                command.kind = AfxWindowEvent::Kind::Command;
                 command.nID = nID;
                 AfxPostWindowEvent(window.get(), command);
             }
@@ -321,11 +322,11 @@ void AfxTestPressInModal(int nKey) {
 }
 
 int AfxTestFontPixelSize(CFont* pFont) {
-    return pFont->GetImpl()->font.pixelSize();
+    return AfxQtFont(*pFont->GetImpl()).pixelSize();
 }
 
 std::string AfxTestFamiliesThatDraw(CFont* pFont, const char* text) {
-    return AfxFamiliesThatDraw(pFont->GetImpl()->font, QString::fromUtf8(text)).toStdString();
+    return AfxFamiliesThatDraw(AfxQtFont(*pFont->GetImpl()), QString::fromUtf8(text)).toStdString();
 }
 
 std::vector<std::string> AfxTestChooseFontFamilies(const char* face,

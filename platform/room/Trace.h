@@ -1,5 +1,5 @@
 // The optional event trace that benchmarks read: one timestamped line per loop, paint and sleep
-// event.
+// event. A room writes it where its platform can; the Qt room to a file.
 #pragma once
 
 // Writes one line when ZENKARO_TRACE names a file; costs one test of a flag otherwise.

@@ -1,16 +1,8 @@
-// The event queue, the window system's event loop turns and the thread's pauses.
-#include "qt/EventQueue.h"
-
-#include "AfxConstants.h"
-
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
+// The event queue: what every room posts, in order, with the repeats of a held key folded.
+#include "room/EventQueue.h"
 
 #include <algorithm>
-#include <chrono>
 #include <deque>
-#include <thread>
 
 namespace {
 
@@ -24,27 +16,16 @@ std::deque<QueuedEvent>& queue() {
     return events;
 }
 
-// One refresh of the primary screen; 60 Hz when the screen does not say.
-std::chrono::microseconds frameTime() {
-    double hertz = 60.0;
-    if (qGuiApp) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen();
-            screen && screen->refreshRate() >= 1.0) {
-            hertz = screen->refreshRate();
-        }
-    }
-    return std::chrono::microseconds(static_cast<long long>(1e6 / hertz + 0.5));
-}
-
 // An autorepeat of the same character for the same window as the last event waiting, which is
 // itself an autorepeat.
 bool repeatsLast(AfxPlatformWindow* target, const AfxWindowEvent& event) {
-    if (queue().empty() || event.message != WM_CHAR || !(event.nFlags & KF_REPEAT)) {
+    using Kind = AfxWindowEvent::Kind;
+    if (queue().empty() || event.kind != Kind::Char || !event.autoRepeat) {
         return false;
     }
     const QueuedEvent& last = queue().back();
-    return last.target == target && last.event.message == WM_CHAR &&
-           last.event.nChar == event.nChar && (last.event.nFlags & KF_REPEAT);
+    return last.target == target && last.event.kind == Kind::Char &&
+           last.event.nChar == event.nChar && last.event.autoRepeat;
 }
 
 } // namespace
@@ -76,26 +57,4 @@ void AfxDropWindowEvents(const AfxPlatformWindow* target) {
     q.erase(std::remove_if(q.begin(), q.end(),
                            [target](const QueuedEvent& e) { return e.target == target; }),
             q.end());
-}
-
-void AfxPumpWindowSystem() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-void AfxWaitForWindowSystem() {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-std::function<bool(DWORD)>& AfxSleepHook() {
-    static std::function<bool(DWORD)> hook;
-    return hook;
-}
-
-void AfxPauseThread(DWORD milliseconds) {
-    const auto& hook = AfxSleepHook();
-    if (!hook || hook(milliseconds)) {
-        const auto wait = std::max<std::chrono::microseconds>(
-            std::chrono::milliseconds(milliseconds), frameTime());
-        std::this_thread::sleep_until(std::chrono::steady_clock::now() + wait);
-    }
 }

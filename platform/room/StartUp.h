@@ -1,0 +1,35 @@
+// Starting a run: the command line, the check that the window system can be reached, and the
+// window system itself for the length of the run.
+//
+// A room implements the four functions. The entry point calls them in this order, and stops
+// with the status or the message they give before anything of the program runs.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// The command's name as it was typed, for the start of messages; fallback when there is none.
+std::string AfxCommandName(int argc, char** argv, const char* fallback);
+
+// Reads the command line. An exit status when the program should stop now: 0 after --help or
+// --version, 1 when that text could not be written, 2 with a message for an unknown option or a
+// stray word. Nothing when it should go on.
+std::optional<int> AfxHandleCommandLine(int argc, char** argv, const char* name,
+                                        const char* version, const char* summary);
+
+// Empty when the window system can be started; otherwise one line saying what could not be
+// reached and how to choose another.
+std::string AfxCheckDisplay();
+
+// The window system, started for as long as this lives.
+class AfxRunningWindowSystem {
+public:
+    virtual ~AfxRunningWindowSystem() = default;
+};
+
+// Starts the window system for a program known to the desktop by its desktop entry (the file name
+// without ".desktop"). A window system that cannot be started ends the program with status 1 and
+// one line, which begins with the command's name.
+std::unique_ptr<AfxRunningWindowSystem>
+AfxStartWindowSystem(int argc, char** argv, const char* desktopEntry, const std::string& command);
