@@ -223,7 +223,7 @@ std::string AfxCheckDisplay() {
 
 void AfxPrepareApplicationAttributes() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 

@@ -11,11 +11,19 @@
 class CFont;
 class CWnd;
 
+// The screen a test process runs on: unscaled unless it names a factor of device pixels to
+// logical ones, as QT_SCALE_FACTOR would, or the logical dots per inch a desktop gives the
+// screen, as Xft.dpi would (offscreen only).
+struct AfxTestScreen {
+    std::string scaleFactor;
+    int dotsPerInch = 0;
+};
+
 // Makes the window system usable in a test process (offscreen unless a platform is named);
-// call once in the test's main() before anything else of the layer. The screen is unscaled
-// unless scaleFactor names the factor its device pixels are to logical ones, as
-// QT_SCALE_FACTOR would.
-void AfxTestInit(int& argc, char** argv, const char* scaleFactor = nullptr);
+// call once in the test's main() before anything else of the layer.
+void AfxTestInit(int& argc, char** argv, const AfxTestScreen& screen = {});
+// The screen that AfxTestInit was asked for.
+const AfxTestScreen& AfxTestScreenAsked();
 
 // The arguments that Qt's application left of its command line once it took its own options
 // out, the command first.

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTemporaryFile>
 #include <QWindow>
 
 #include <cmath>
@@ -106,6 +107,11 @@ void postKeyPress(UINT nChar, bool autoRepeat, UINT nRepCnt) {
     }
 }
 
+AfxTestScreen& screenAsked() {
+    static AfxTestScreen screen;
+    return screen;
+}
+
 // The image's pixels as COLORREF values, row by row.
 std::vector<COLORREF> colourRefs(const QImage& image) {
     std::vector<COLORREF> pixels;
@@ -121,15 +127,21 @@ std::vector<COLORREF> colourRefs(const QImage& image) {
 
 } // namespace
 
-void AfxTestInit(int& argc, char** argv, const char* scaleFactor) {
+const AfxTestScreen& AfxTestScreenAsked() {
+    return screenAsked();
+}
+
+void AfxTestInit(int& argc, char** argv, const AfxTestScreen& screen) {
+    screenAsked() = screen;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+                             "QT_SCALE_FACTOR_ROUNDING_POLICY"}) {
         qunsetenv(name);
     }
-    if (scaleFactor) {
-        qputenv("QT_SCALE_FACTOR", scaleFactor);
+    if (!screen.scaleFactor.empty()) {
+        qputenv("QT_SCALE_FACTOR", screen.scaleFactor.c_str());
     }
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         // Qt warns without one; a private folder like the one it would fall back to keeps it quiet.
@@ -137,6 +149,21 @@ void AfxTestInit(int& argc, char** argv, const char* scaleFactor) {
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
+    if (screen.dotsPerInch > 0 && qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        // The offscreen platform reads its screens from a file named with the platform.
+        QTemporaryFile config(qEnvironmentVariable("XDG_RUNTIME_DIR") +
+                              QStringLiteral("/screen-XXXXXX.json"));
+        config.setAutoRemove(false);
+        if (config.open()) {
+            config.write(QStringLiteral("{\"screens\": [{\"name\": \"dense\", \"x\": 0, \"y\": 0, "
+                                        "\"width\": 1600, \"height\": 1200, \"logicalDpi\": %1, "
+                                        "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                             .arg(screen.dotsPerInch)
+                             .toUtf8());
+            config.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+        }
     }
     // Qt keeps a reference to the count for the application's whole life. The application is
     // left for the process's end to reclaim: destroying it after main has returned crashes Qt.

@@ -1,6 +1,7 @@
-// The screens on a scaled screen, in device pixels: every card outline one width on all sides,
-// texts drawn by the font at the device's size, view pixels that each cover a whole block, and
-// whole factors that enlarge the view's pixels exactly. Run with --scale=FACTOR.
+// The screens on a scaled screen, in device pixels: the screen's own factor unrounded, every card
+// outline one width on all sides, texts drawn by the font at the device's size, view pixels that
+// each cover a whole block, and whole factors that enlarge the view's pixels exactly. Run with
+// --scale=FACTOR or --dpi=N.
 #include "AfxTesting.h"
 #include "ClientPicture.h"
 #include "Colours.h"
@@ -147,6 +148,17 @@ DevicePicture FirstStepScreen(RunningTrick& run) {
 }
 
 } // namespace
+
+// A desktop that gives the screen 144 dots per inch asks for 1.5 device pixels to a logical one,
+// and the window has the size it asks for rather than a whole factor's.
+TEST(ScaledScreen, TheWindowTakesTheScreensFactorUnrounded) {
+    RunningTrick run;
+    const AfxTestScreen& screen = AfxTestScreenAsked();
+    double asked = screen.scaleFactor.empty() ? 1 : std::stod(screen.scaleFactor);
+    if (screen.dotsPerInch > 0)
+        asked *= screen.dotsPerInch / 96.0;
+    EXPECT_DOUBLE_EQ(GrabDevice(&run.View()).scale, asked);
+}
 
 TEST(ScaledScreen, EveryCardOutlineHasOneWidthOnAllSidesAndItsCornersMatch) {
     RunningTrick run(kSeed);

@@ -1,6 +1,7 @@
 // The entry of every headless test of the program: the window layer offscreen, the one
 // application object, and pauses that are seen but not waited for. An argument "--scale=FACTOR"
-// runs the tests on a screen with that many device pixels to a logical one.
+// runs the tests on a screen with that many device pixels to a logical one, "--dpi=N" on a screen
+// that the desktop gives N logical dots per inch.
 #include "TrickApp.h"
 
 #include "AfxTesting.h"
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <string>
 #include <string_view>
 
 int main(int argc, char** argv) {
@@ -16,18 +16,21 @@ int main(int argc, char** argv) {
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
         unsetenv(name);
     constexpr std::string_view kScaleOption = "--scale=";
-    std::string scale;
+    constexpr std::string_view kDpiOption = "--dpi=";
+    AfxTestScreen screen;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument.starts_with(kScaleOption))
-            scale = argument.substr(kScaleOption.size());
+            screen.scaleFactor = argument.substr(kScaleOption.size());
+        else if (argument.starts_with(kDpiOption))
+            screen.dotsPerInch = std::atoi(argv[i] + kDpiOption.size());
         else
             argv[kept++] = argv[i];
     }
     argc = kept;
     argv[argc] = nullptr;
-    AfxTestInit(argc, argv, scale.empty() ? nullptr : scale.c_str());
+    AfxTestInit(argc, argv, screen);
     ::testing::InitGoogleTest(&argc, argv);
     CTrickApp app;
     AfxTestSetSleepHook([](DWORD) { return false; });
