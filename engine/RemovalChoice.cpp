@@ -5,6 +5,7 @@
 // value drawn again after it failed is simply tested again.
 #include "RemovalChoice.h"
 
+#include "Fault.h"
 #include "Random.h"
 
 namespace {
@@ -27,12 +28,18 @@ void FloodMark(int cell, std::array<std::int32_t, kCellCount>& marks) {
         FloodMark(cell + 1, marks);
 }
 
+// A picker ends once it has drawn every candidate value, which a working generator does within a
+// few dozen draws; this many draws without it means the generator is broken.
+constexpr int kMostPickerDraws = 100000;
+
 // Draws candidates until one qualifies or every candidate value has been drawn. A candidate is
 // tried by clearing its flag and testing the board; a failed test restores the flag.
 template <int kCandidates>
-int PickCar(TrickState& state, int firstCell, int skipCell, int failure) {
+std::optional<int> PickCar(TrickState& state, int firstCell, int skipCell) {
     std::array<bool, kCandidates> tried{};
-    for (;;) {
+    for (int draw = 0;; ++draw) {
+        if (draw == kMostPickerDraws)
+            EngineFault("a picker drew without ever meeting every candidate");
         const int k = TrickRand() % kCandidates;
         const int cell = 2 * k + firstCell;
         tried[k] = true;
@@ -46,7 +53,7 @@ int PickCar(TrickState& state, int firstCell, int skipCell, int failure) {
         for (const bool t : tried)
             all = all && t;
         if (all)
-            return failure;
+            return std::nullopt;
     }
 }
 } // namespace
@@ -71,11 +78,11 @@ bool IsBoardConnected(const TrickState& state) {
     return true;
 }
 
-int PickOddCar(TrickState& state) {
-    return PickCar<4>(state, 1, state.m_nDiningCell, kNoOddCar);
+std::optional<int> PickOddCar(TrickState& state) {
+    return PickCar<4>(state, 1, state.m_nDiningCell);
 }
 
 // The dining car always stands on an odd cell, so no even candidate is skipped.
-int PickEvenCar(TrickState& state) {
-    return PickCar<5>(state, 0, kNoCell, kNoEvenCar);
+std::optional<int> PickEvenCar(TrickState& state) {
+    return PickCar<5>(state, 0, kNoCell);
 }

@@ -6,13 +6,12 @@
 
 #include "TrickState.h"
 
-// Results of the pickers when no carriage of their parity qualifies.
-inline constexpr int kNoOddCar = 9;
-inline constexpr int kNoEvenCar = 10;
+#include <optional>
 
 // True when the carriages on the board form one orthogonally connected group.
 bool IsBoardConnected(const TrickState& state);
 
-// Choose a removable carriage of the given parity, leaving its flag cleared on success.
-int PickOddCar(TrickState& state);
-int PickEvenCar(TrickState& state);
+// Choose a removable carriage of the given parity and give its cell, leaving its flag cleared; no
+// cell, and the board as it was, when no carriage of that parity qualifies.
+std::optional<int> PickOddCar(TrickState& state);
+std::optional<int> PickEvenCar(TrickState& state);

@@ -2,6 +2,7 @@
 // changes.
 #include "TrickState.h"
 
+#include "Fault.h"
 #include "Random.h"
 #include "RemovalChoice.h"
 
@@ -13,7 +14,35 @@ constexpr const char* kCarNames[kCellCount] = {
     "车头", "硬座车A", "硬座车B", "餐车", "软座车A", "软座车B", "卧铺车A", "卧铺车B", "车尾",
 };
 constexpr int kDiningNameCell = 3;
+constexpr int kFirstStepCarsLeft = 8;
+// A step finds its carriage at the first or the second try; this many means the board is broken.
+constexpr int kMostTries = 1000;
 } // namespace
+
+Phase PhaseOf(const TrickState& state) {
+    const int screen = state.m_nScreen;
+    if (screen >= kGameOverThreshold)
+        return Phase::GameOver;
+    if (screen >= kFirstStepScreen) {
+        if (state.m_nCarsLeft == kFirstStepCarsLeft)
+            return Phase::FirstStep;
+        if (state.m_nCarsLeft == 0 || state.m_nCarsLeft == -1)
+            return Phase::Arrival;
+        return Phase::Removal;
+    }
+    // The screens before the steps, numbered in the order they come; the counter is never
+    // negative.
+    switch (screen) {
+    case 0:
+        return Phase::Title;
+    case 1:
+        return Phase::MoveRules;
+    case 2:
+        return Phase::Choice;
+    default:
+        return Phase::Reveal;
+    }
+}
 
 // The set-up gives the names, puts the dining car on its cell, shuffles the others, and draws the
 // first count and choice.
@@ -53,23 +82,27 @@ void TrickState::SetUpTrickFromSeed(unsigned seed) {
     m_nTotalSteps = steps;
 
     // On a full board neither picker can fail.
-    m_nNextRemoval = steps % 2 == 0 ? PickEvenCar(*this) : PickOddCar(*this);
+    const std::optional<int> pick = steps % 2 == 0 ? PickEvenCar(*this) : PickOddCar(*this);
+    if (!pick)
+        EngineFault("no carriage qualified on the full board");
+    m_nNextRemoval = *pick;
     m_bPresent[m_nNextRemoval] = 1;
 }
 
-// A typed character moves the screen counter on and, from the first step screen, the performance.
+// A typed character moves the screen counter on and, from the reveal on, the performance. A press
+// on the arrival screen ends the performance, whether or not that screen was painted: the last
+// carriage went at the previous press, and nothing is left to choose.
 bool TrickState::PressKey(unsigned nChar) {
-    if (nChar != kSpaceChar || m_nScreen >= kGameOverThreshold)
+    const Phase phase = PhaseOf(*this);
+    if (nChar != kSpaceChar || phase == Phase::GameOver)
         return false;
-    ++m_nScreen;
-    if (m_nScreen >= kFirstStepScreen) {
-        // Zero means the last carriage went at the previous press and its arrival screen has not
-        // been painted yet; that press ends the performance just as one after the arrival.
-        if (m_nCarsLeft == -1 || m_nCarsLeft == 0)
-            m_nScreen = kGameOverScreen;
-        else
-            AdvanceStep();
+    if (phase == Phase::Arrival) {
+        m_nScreen = kGameOverScreen;
+        return true;
     }
+    ++m_nScreen;
+    if (phase == Phase::Reveal || phase == Phase::FirstStep || phase == Phase::Removal)
+        AdvanceStep();
     return true;
 }
 
@@ -103,11 +136,13 @@ void TrickState::AdvanceStep() {
 
     // A connected board of two or more carriages always has a removable carriage of one parity
     // or the other; one step more moves both the finger and the choice to the other parity.
-    for (;;) {
-        const bool even = m_nTotalSteps % 2 == 0;
-        const int pick = even ? PickEvenCar(*this) : PickOddCar(*this);
-        if (pick != (even ? kNoEvenCar : kNoOddCar)) {
-            m_nNextRemoval = pick;
+    for (int tries = 0;; ++tries) {
+        if (tries == kMostTries)
+            EngineFault("no carriage of either parity can leave the board");
+        const std::optional<int> pick =
+            m_nTotalSteps % 2 == 0 ? PickEvenCar(*this) : PickOddCar(*this);
+        if (pick) {
+            m_nNextRemoval = *pick;
             break;
         }
         ++m_nSteps;
@@ -122,13 +157,15 @@ void TrickState::AdvanceStep() {
     m_strStepText.Format("请再移动%d步", m_nSteps);
 }
 
-// Painting a step screen finishes it: the arrival has been shown, or the announced carriage has
-// been dissolved.
-void TrickState::MarkArrivalShown() {
-    m_nCarsLeft = -1;
-}
-
-void TrickState::TakeOffAnnounced() {
-    if (m_nRemoved != kNoCell)
+// Painting a step screen finishes it: the arrival screen marks the performance as arrived, which
+// the next press reads as the end, and a removal screen takes the announced carriage off for good
+// once its dissolve is done. A removal screen before the first announcement dissolves nothing.
+void TrickState::FinishScreen(const std::function<void(int nCell)>& dissolve) {
+    const Phase phase = PhaseOf(*this);
+    if (phase == Phase::Arrival) {
+        m_nCarsLeft = -1;
+    } else if (phase == Phase::Removal && m_nRemoved != kNoCell) {
+        dissolve(m_nRemoved);
         m_bPresent[m_nRemoved] = 0;
+    }
 }

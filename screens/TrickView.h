@@ -1,9 +1,8 @@
 // The view that performs the trick: it owns the trick's state, paints its screens and takes its
 // keys.
 //
-// The drawing primitives are in TrickViewPrimitives.cpp and the screens in TrickViewPainters.cpp,
-// both in screens/; the window side (creation, window class, message map and the keyboard) is in
-// app/TrickViewWindow.cpp.
+// The window side (creation, window class, message map and the keyboard) is in TrickView.cpp, the
+// drawing primitives in TrickViewPrimitives.cpp and the screens in TrickViewPainters.cpp.
 #pragma once
 
 #include "Framework.h"

@@ -11,11 +11,6 @@
 #include <string>
 
 namespace {
-constexpr int kTitleScreen = 0;
-constexpr int kMoveRulesScreen = 1;
-constexpr int kChoiceScreen = 2;
-constexpr int kRevealScreen = 3;
-
 // What the title picture says, for those who cannot see it: the program's name, the introduction
 // to the trick, the line that gets the hands ready and the invitation to begin, each part whole
 // where the picture breaks it into lines.
@@ -30,27 +25,35 @@ constexpr std::array<const char*, 4> kTitleWords = {
 };
 } // namespace
 
-// The paint of the view: the screen that the screen counter selects, drawn from the trick state.
-// Every screen from the first step on and below the game-over threshold is a step screen; the
+// The paint of the view: the screen that the trick's phase names, drawn from the trick state. The
 // announcement comes once the paint is over, so that it says what the screen now shows.
 void CTrickView::OnPaint() {
     m_astrScreenTexts.clear();
     {
         CPaintDC dc(this);
-        const int screen = m_trick.m_nScreen;
-        if (screen == kTitleScreen)
+        switch (PhaseOf(m_trick)) {
+        case Phase::Title:
             PaintTitle(&dc);
-        else if (screen == kMoveRulesScreen)
+            break;
+        case Phase::MoveRules:
             PaintMoveRules(&dc);
-        else if (screen == kChoiceScreen)
+            break;
+        case Phase::Choice:
             PaintChoice(&dc);
-        else if (screen == kRevealScreen)
+            break;
+        case Phase::Reveal:
             PaintReveal(&dc);
-        else if (screen < kGameOverThreshold) {
+            break;
+        case Phase::FirstStep:
+        case Phase::Removal:
+        case Phase::Arrival:
             PaintBoard(&dc);
             PaintStepTexts(&dc);
-        } else
+            break;
+        case Phase::GameOver:
             PaintGameOver(&dc);
+            break;
+        }
     }
     AnnounceScreen();
 }
@@ -196,32 +199,29 @@ void CTrickView::PaintBoard(CDC* pDC) {
     }
 }
 
-namespace {
-constexpr int kFirstStepCarsLeft = 8;
-} // namespace
-
-// The texts of a step screen: the first move, a removal with its dissolve, or the arrival. Painting
-// finishes each step: a removal screen takes the announced carriage off for good once its dissolve
-// is done, and the arrival screen marks the performance as arrived, which the next press reads as
-// the end.
+// The texts of a step screen: the first move, a removal with its dissolve, or the arrival. The
+// trick's FinishScreen finishes the step where the screen does: after the arrival's text, and on a
+// removal screen with the dissolve of the announced carriage between its name and the words that
+// say it is gone.
 void CTrickView::PaintStepTexts(CDC* pDC) {
     TextWriter writer(pDC, kInstructionText, kBodyFontSize, m_astrScreenTexts);
-    const int carsLeft = m_trick.m_nCarsLeft;
-    if (carsLeft == kFirstStepCarsLeft) {
+    switch (PhaseOf(m_trick)) {
+    case Phase::FirstStep:
         writer.WriteInBand(2, m_trick.m_strStepText);
         writer.WriteInBand(3, "移动后保持您的手指位置不变");
-    } else if (carsLeft == 0 || carsLeft == -1) {
+        break;
+    case Phase::Arrival:
         writer.WriteInBand(1, "毫无疑问，您已经到达了餐车");
-        m_trick.MarkArrivalShown();
-    } else {
+        m_trick.FinishScreen([](int) {});
+        break;
+    case Phase::Removal:
+    default:
         writer.WriteInBand(0, "可知您当前不在下面车厢");
         writer.WriteInBand(1, m_trick.m_strRemovedName);
-        if (m_trick.m_nRemoved != kNoCell) {
-            DissolveCell(pDC, m_trick.m_nRemoved);
-            m_trick.TakeOffAnnounced();
-        }
+        m_trick.FinishScreen([this, pDC](int nCell) { DissolveCell(pDC, nCell); });
         writer.WriteInBand(2, "我已经把它移走");
         writer.WriteInBand(3, m_trick.m_strStepText);
+        break;
     }
 }
 

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+// An extended style bit that neither window has a reason to touch, to see that it is kept.
+constexpr DWORD kOtherExStyle = 0x00000100;
+} // namespace
+
 TEST(MainFrame, HasTheProgramTitleAsItsCaption) {
     RunningTrick run;
     EXPECT_EQ(run.Frame().GetWindowText(), "Vandrel - Zenkaro");
@@ -47,12 +52,12 @@ TEST(MainFrame, PreCreateWindowFixesStyleClassAndSize) {
     CMainFrame frame;
     CREATESTRUCT cs;
     cs.style = static_cast<LONG>(WS_OVERLAPPEDWINDOW | WS_THICKFRAME | WS_VISIBLE);
-    cs.dwExStyle = WS_EX_CLIENTEDGE | 0x00000100;
+    cs.dwExStyle = WS_EX_CLIENTEDGE | kOtherExStyle;
     cs.x = 17;
     cs.y = 23;
     ASSERT_TRUE(frame.PreCreateWindow(cs));
-    EXPECT_EQ(static_cast<DWORD>(cs.style), 0x00C88000u);
-    EXPECT_EQ(cs.dwExStyle, 0x00000100u);
+    EXPECT_EQ(static_cast<DWORD>(cs.style), WS_CAPTION | WS_SYSMENU | FWS_ADDTOTITLE);
+    EXPECT_EQ(cs.dwExStyle, kOtherExStyle);
     EXPECT_STREQ(cs.lpszClass, AfxRegisterWndClass(0));
     EXPECT_EQ(cs.cx, 2 * GetSystemMetrics(SM_CXFRAME) + kLayoutWidth);
     EXPECT_EQ(cs.cy, 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYMENU) +
@@ -65,10 +70,10 @@ TEST(TrickView, PreCreateWindowGivesASunkenEdgeForTheBorderAndTheArrowCursorClas
     CTrickView view;
     CREATESTRUCT cs;
     cs.style = static_cast<LONG>(WS_CHILD | WS_VISIBLE | WS_BORDER);
-    cs.dwExStyle = 0x00000100;
+    cs.dwExStyle = kOtherExStyle;
     ASSERT_TRUE(view.PreCreateWindow(cs));
     EXPECT_EQ(static_cast<DWORD>(cs.style), WS_CHILD | WS_VISIBLE);
-    EXPECT_EQ(cs.dwExStyle, WS_EX_CLIENTEDGE | 0x00000100u);
+    EXPECT_EQ(cs.dwExStyle, WS_EX_CLIENTEDGE | kOtherExStyle);
     EXPECT_STREQ(cs.lpszClass, AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
                                                    LoadCursor(0, IDC_ARROW), COLOR_WINDOW + 1, 0));
 }
@@ -81,18 +86,21 @@ TEST(TrickView, IsTheFramesOnlyPaneWithASunkenEdgeAndTheFocus) {
     EXPECT_EQ(view.GetStyle() & (WS_CHILD | WS_VISIBLE | WS_BORDER), WS_CHILD | WS_VISIBLE);
     EXPECT_NE(view.GetExStyle() & WS_EX_CLIENTEDGE, 0u);
     EXPECT_EQ(run.Frame().GetExStyle() & WS_EX_CLIENTEDGE, 0u);
-    EXPECT_EQ(static_cast<DWORD>(run.Frame().GetStyle()) & ~WS_VISIBLE, 0x00C88000u);
+    EXPECT_EQ(static_cast<DWORD>(run.Frame().GetStyle()) & ~WS_VISIBLE,
+              WS_CAPTION | WS_SYSMENU | FWS_ADDTOTITLE);
     run.Press();
     EXPECT_EQ(run.Trick().m_nScreen, 1) << "the first space does not reach the view";
 }
 
-// The view fills the frame's client area; its own client area is what the screens are drawn on.
-TEST(TrickView, ClientAreaHoldsTheBoard) {
+// The view fills the frame's client area, and the frame's size is worked out so that the view's
+// own client area, inside its sunken edge, is exactly the layout area the screens are drawn for:
+// no band or card is cut off, and no strip of background shows beside the title picture.
+TEST(TrickView, ClientAreaIsTheLayoutArea) {
     RunningTrick run;
     CRect client;
     run.View().GetClientRect(&client);
-    RecordProperty("ViewClientWidth", client.Width());
-    RecordProperty("ViewClientHeight", client.Height());
-    EXPECT_GE(client.Width(), kBoardRect.right);
-    EXPECT_GE(client.Height(), kBoardRect.bottom);
+    EXPECT_EQ(client.left, 0);
+    EXPECT_EQ(client.top, 0);
+    EXPECT_EQ(client.Width(), kLayoutWidth);
+    EXPECT_EQ(client.Height(), kLayoutHeight);
 }

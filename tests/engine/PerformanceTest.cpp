@@ -11,15 +11,16 @@ const std::vector<int> kSetUpDraws = {2, 8, 5, 11, 0, 16, 1, 3, 4, 12, 2, 7};
 void ExpectInvariantsAfterPaint(const TrickState& s) {
     EXPECT_TRUE(s.m_bPresent[s.m_nDiningCell]);
     EXPECT_TRUE(MaskIsConnected(PresentMask(s)));
-    if (s.m_nCarsLeft >= 1 && s.m_nCarsLeft <= 8) {
+    const Phase phase = PhaseOf(s);
+    if (phase == Phase::FirstStep || phase == Phase::Removal) {
         EXPECT_EQ(PresentCount(s), s.m_nCarsLeft + 1);
         EXPECT_TRUE(s.m_bPresent[s.m_nNextRemoval]);
         EXPECT_NE(s.m_nNextRemoval, s.m_nDiningCell);
         EXPECT_EQ(s.m_nNextRemoval % 2, s.m_nTotalSteps % 2);
         EXPECT_TRUE(MaskIsConnected(PresentMask(s) & ~(1u << s.m_nNextRemoval)));
     }
-    if (s.m_nCarsLeft <= 0) {
-        EXPECT_EQ(PresentMask(s), 1u << s.m_nDiningCell);
+    if (phase == Phase::Arrival || phase == Phase::GameOver) {
+        EXPECT_EQ(PresentMask(s), CellBit(s.m_nDiningCell));
     }
 }
 } // namespace
@@ -124,7 +125,6 @@ TEST(Performance, TwoPressesBeforeOnePaint) {
     EXPECT_TRUE(s.m_bPresent[1]);
     EXPECT_EQ(s.m_nCarsLeft, 6);
     EXPECT_EQ(PresentCount(s), s.m_nCarsLeft + 2);
-    EXPECT_FALSE(draws.overrun());
 
     // The paint dissolves only the carriage announced last.
     for (int i = 0; i < 4000; ++i)
@@ -184,7 +184,6 @@ TEST(Performance, ARetryAddsOneStepAndTakesTheOtherParity) {
         EXPECT_EQ(t.m_nNextRemoval, 4);
         EXPECT_EQ(t.m_strStepText, "请再移动3步");
         EXPECT_EQ(t.m_nCarsLeft, 1);
-        EXPECT_FALSE(draws.overrun());
         EXPECT_EQ(draws.draws(), 6u);
     }
 }

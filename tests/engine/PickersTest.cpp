@@ -8,7 +8,7 @@
 namespace {
 enum class Picker { Odd, Even };
 
-int Pick(TrickState& state, Picker picker) {
+std::optional<int> Pick(TrickState& state, Picker picker) {
     return picker == Picker::Odd ? PickOddCar(state) : PickEvenCar(state);
 }
 } // namespace
@@ -20,7 +20,7 @@ TEST(Pickers, ScriptedDraws) {
         int dining;
         Picker picker;
         std::vector<int> draws;
-        int result;
+        std::optional<int> result;
         std::size_t drawsUsed;
     };
     const Case cases[] = {
@@ -30,11 +30,11 @@ TEST(Pickers, ScriptedDraws) {
          1,
          Picker::Even,
          {2, 0, 1, 2, 3, 4},
-         10,
+         std::nullopt,
          6},
         {"odd skips the dining car and an empty cell", {1, 4, 7}, 1, Picker::Odd, {0, 1, 3}, 7, 3},
-        {"odd on the dining car alone", {5}, 5, Picker::Odd, {0, 0, 1, 2, 2, 3}, 9, 6},
-        {"even on the dining car alone", {5}, 5, Picker::Even, {4, 3, 2, 1, 1, 0}, 10, 6},
+        {"odd on the dining car alone", {5}, 5, Picker::Odd, {0, 0, 1, 2, 2, 3}, std::nullopt, 6},
+        {"even on the dining car alone", {5}, 5, Picker::Even, {4, 3, 2, 1, 1, 0}, std::nullopt, 6},
         {"even on a full board takes its first draw",
          {0, 1, 2, 3, 4, 5, 6, 7, 8},
          3,
@@ -54,7 +54,7 @@ TEST(Pickers, ScriptedDraws) {
          1,
          Picker::Odd,
          {0, 1, 2, 3},
-         9,
+         std::nullopt,
          4},
         {"dining car and a corner neighbour: even takes it",
          {1, 0},
@@ -75,38 +75,42 @@ TEST(Pickers, ScriptedDraws) {
         TrickState state = BoardOf(c.board, c.dining);
         const unsigned before = PresentMask(state);
         ScriptedDraws draws(c.draws);
-        const int result = Pick(state, c.picker);
+        const std::optional<int> result = Pick(state, c.picker);
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(draws.draws(), c.drawsUsed) << c.name;
-        EXPECT_FALSE(draws.overrun()) << c.name;
-        const unsigned expected = result < 9 ? before & ~(1u << result) : before;
+        const unsigned expected = result ? before & ~CellBit(*result) : before;
         EXPECT_EQ(PresentMask(state), expected) << c.name;
     }
 }
 
-TEST(Pickers, NeverReturnTheDiningCarOrTheWrongParityOnAnyConnectedBoard) {
+TEST(Pickers, ChooseOnlyAllowedCarriagesAndFailOnlyWhenNoneQualifiesOnAnyConnectedBoard) {
     CountedDraws draws;
     std::srand(7);
     for (unsigned mask = 1; mask < 512; ++mask) {
         if (!MaskIsConnected(mask))
             continue;
         for (const int dining : {1, 3, 5, 7}) {
-            if (!(mask & (1u << dining)))
+            if (!(mask & CellBit(dining)))
                 continue;
             for (const Picker picker : {Picker::Odd, Picker::Even}) {
                 TrickState state;
                 for (int c = 0; c < 9; ++c)
                     state.m_bPresent[c] = (mask >> c) & 1u;
                 state.m_nDiningCell = dining;
-                const int result = Pick(state, picker);
-                if (result == 9 || result == 10) {
-                    EXPECT_EQ(result, picker == Picker::Odd ? 9 : 10);
+                const std::optional<int> result = Pick(state, picker);
+                if (!result) {
                     EXPECT_EQ(PresentMask(state), mask);
+                    for (int c = picker == Picker::Odd ? 1 : 0; c < 9; c += 2) {
+                        if (c != dining && (mask & CellBit(c))) {
+                            EXPECT_FALSE(MaskIsConnected(mask & ~CellBit(c)))
+                                << "cell " << c << " of board " << mask << " qualified";
+                        }
+                    }
                     continue;
                 }
-                EXPECT_NE(result, dining);
-                EXPECT_EQ(result % 2, picker == Picker::Odd ? 1 : 0);
-                EXPECT_EQ(PresentMask(state), mask & ~(1u << result));
+                EXPECT_NE(*result, dining);
+                EXPECT_EQ(*result % 2, picker == Picker::Odd ? 1 : 0);
+                EXPECT_EQ(PresentMask(state), mask & ~CellBit(*result));
                 EXPECT_TRUE(MaskIsConnected(PresentMask(state)));
             }
         }

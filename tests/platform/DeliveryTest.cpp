@@ -114,11 +114,9 @@ TEST(SleepTest, SleepWaitsAtLeastTheTimeAndAtLeastOneFrame) {
     }
 }
 
-// Run in a child with the trace on: a paint that draws, sleeps and draws again.
+// A paint that draws, sleeps and draws again, for TraceTest to run in a child with the trace on.
+// It checks nothing of its own, so CTest does not list it as a test.
 TEST_F(FrameTest, TracedPaint) {
-    if (!std::getenv("ZENKARO_TRACE")) {
-        GTEST_SKIP() << "runs inside TraceTest";
-    }
     view().painter = [](CPaintDC& dc) {
         dc.SetPixel(1, 1, RGB(255, 0, 0));
         Sleep(1);

@@ -192,6 +192,11 @@ struct TextCase {
     bool centredDown; // otherwise the line starts at the top of the box
 };
 
+// The case's name stands for it in the test's name.
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TextPlacementTest : public PixelTest, public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(TextPlacementTest, TextIsCentredAcrossAndPlacedDownByTheFlags) {
@@ -232,8 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"CardFlags37", DT_CENTER | DT_VCENTER | DT_SINGLELINE,
                                CRect(110, 210, 210, 310), "餐车", kWhite, true},
                       TextCase{"OneCharacterCard", DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                               CRect(10, 110, 110, 210), "1", kWhite, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+                               CRect(10, 110, 110, 210), "1", kWhite, true}));
 
 TEST_F(PixelTest, TextIsClippedToItsRectangleUnlessNoClip) {
     const char* wide = "即手指只可水平或垂直运动，不能斜线移动";

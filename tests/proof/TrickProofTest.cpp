@@ -5,11 +5,14 @@
 // later count, and every order in which a picker may meet its candidates, retries included. States
 // whose futures cannot differ are explored once. The finger is followed as the set of every cell
 // that some walk of the announced lengths can reach from some edge-middle start, so one course of
-// the search stands for every viewer at once.
+// the search stands for every viewer at once. From every state the search also presses twice
+// before one paint, as when a second press comes while a screen is still being painted, and
+// checks the board that paint leaves.
 //
 // The shuffle of the names is left at one arrangement. It only exchanges names between cells:
 // the board flags, the dining car's cell, the counts and the choices never read a name, so every
 // arrangement leads through the same boards as the one searched here.
+#include "BoardMask.h"
 #include "Random.h"
 #include "TrickState.h"
 
@@ -36,46 +39,10 @@ constexpr int kRunawayDraws = 200;
 
 struct RunawayDraws {};
 
-constexpr unsigned Bit(int cell) {
-    return 1u << cell;
-}
-
-unsigned NeighbourMask(int cell) {
-    unsigned mask = 0;
-    if (cell >= 3)
-        mask |= Bit(cell - 3);
-    if (cell < 6)
-        mask |= Bit(cell + 3);
-    if (cell % 3 != 0)
-        mask |= Bit(cell - 1);
-    if (cell % 3 != 2)
-        mask |= Bit(cell + 1);
-    return mask;
-}
-
-unsigned PresentMask(const TrickState& s) {
-    unsigned mask = 0;
-    for (int c = 0; c < kCellCount; ++c)
-        if (s.m_bPresent[c] != 0)
-            mask |= Bit(c);
-    return mask;
-}
-
-// Grows a region from its lowest cell one ring of neighbours at a time; kept apart from the
-// engine's own fill so that a fault there cannot hide itself.
-bool IsConnected(unsigned board) {
-    if (board == 0)
-        return false;
-    unsigned reached = board & -board;
-    for (;;) {
-        unsigned grown = reached;
-        for (int c = 0; c < kCellCount; ++c)
-            if (reached & Bit(c))
-                grown |= NeighbourMask(c) & board;
-        if (grown == reached)
-            return reached == board;
-        reached = grown;
-    }
+// A screen that announces a count and keeps a carriage chosen for the next press.
+bool IsMoveScreen(const TrickState& s) {
+    const Phase phase = PhaseOf(s);
+    return phase == Phase::FirstStep || phase == Phase::Removal;
 }
 
 // The cells that walks of exactly `steps` orthogonal steps over the board can end on.
@@ -83,7 +50,7 @@ unsigned WalkEnds(unsigned starts, unsigned board, int steps) {
     for (int i = 0; i < steps; ++i) {
         unsigned next = 0;
         for (int c = 0; c < kCellCount; ++c)
-            if (starts & Bit(c))
+            if (starts & CellBit(c))
                 next |= NeighbourMask(c) & board;
         starts = next;
     }
@@ -217,12 +184,12 @@ private:
         std::array<int, 5> open{};
         int n = 0;
         for (int r = 0; r < k; ++r)
-            if (!(m_tried & Bit(r)))
+            if (!(m_tried & CellBit(r)))
                 open[n++] = r;
         const auto [point, first] = m_points.try_emplace(PointKey(), m_prefixStamp);
         const bool merged = !first && point->second != m_prefixStamp;
         const int r = merged ? open[0] : open[Choose(n)];
-        m_tried |= Bit(r);
+        m_tried |= CellBit(r);
         return r;
     }
 
@@ -313,7 +280,7 @@ private:
     void CheckSetUp(const TrickState& s) {
         Check(!m_draws.diverged(), "a replay of the same set-up draws went another way", s, 0);
         Check(PresentMask(s) == 0x1FF, "set-up left a carriage off the board", s, 0);
-        Check(kEdgeMiddleCells & Bit(s.m_nDiningCell), "dining car off the edge middles", s, 0);
+        Check(kEdgeMiddleCells & CellBit(s.m_nDiningCell), "dining car off the edge middles", s, 0);
         Check(s.m_nSteps >= 1 && s.m_nSteps <= 8, "first count out of range", s, 0);
         Check(s.m_nNextRemoval >= 0 && s.m_nNextRemoval < kCellCount &&
                   s.m_nNextRemoval != s.m_nDiningCell,
@@ -345,12 +312,15 @@ private:
         for (TrickState& s : pressed) {
             if (m_failed)
                 return;
+            PressAgain(s);
+            if (m_failed)
+                return;
             Paint(s);
             Node child{s, node.fingers};
             CheckPainted(node, child);
-            if (child.state.m_nScreen >= kFirstStepScreen && child.state.m_nCarsLeft >= 1)
+            if (IsMoveScreen(child.state))
                 child.fingers = WalkEnds(node.fingers, PresentMask(s), s.m_nSteps);
-            if (child.state.m_nScreen != kGameOverScreen &&
+            if (PhaseOf(child.state) != Phase::GameOver &&
                 m_visited.insert(KeyOf(child.state, child.fingers)).second)
                 Visit(child);
         }
@@ -359,7 +329,7 @@ private:
     void CheckPress(const Node& node, const TrickState& s) {
         const TrickState& before = node.state;
         Check(!m_draws.diverged(), "a replay of the same draws went another way", s, node.fingers);
-        const bool newCount = before.m_nScreen >= kFirstStepScreen && before.m_nCarsLeft >= 2;
+        const bool newCount = IsMoveScreen(before) && before.m_nCarsLeft >= 2;
         Check(newCount || m_draws.drawn() == 0, "a press without a new count drew", s,
               node.fingers);
         if (!newCount)
@@ -376,56 +346,95 @@ private:
         const TrickState& s = child.state;
         const unsigned board = PresentMask(s);
         const unsigned fingers = node.fingers;
-        if (s.m_nScreen == kGameOverScreen) {
-            Check(board == Bit(s.m_nDiningCell), "game over with more than the dining car", s,
-                  fingers);
-            Check(fingers == Bit(s.m_nDiningCell), "game over with the finger elsewhere", s,
+        CheckBoard(s, fingers);
+        if (PhaseOf(s) == Phase::GameOver) {
+            Check(fingers == CellBit(s.m_nDiningCell), "game over with the finger elsewhere", s,
                   fingers);
             return;
         }
-        Check(IsConnected(board), "board split", s, fingers);
-        Check((board & Bit(s.m_nDiningCell)) != 0, "dining car taken off", s, fingers);
-        if (before.m_nScreen >= kFirstStepScreen && before.m_nCarsLeft >= 1) {
+        if (IsMoveScreen(before)) {
             const int taken = before.m_nNextRemoval;
-            Check(taken >= 0 && taken < kCellCount && (PresentMask(before) & Bit(taken)),
+            Check(taken >= 0 && taken < kCellCount && (PresentMask(before) & CellBit(taken)),
                   "taken off a carriage that was not there", s, fingers);
-            Check((fingers & Bit(taken)) == 0, "the finger can be on the carriage taken off", s,
+            Check((fingers & CellBit(taken)) == 0, "the finger can be on the carriage taken off", s,
                   fingers);
-            Check(board == (PresentMask(before) & ~Bit(taken)),
+            Check(board == (PresentMask(before) & ~CellBit(taken)),
                   "the board lost other than the chosen carriage", s, fingers);
         }
-        if (s.m_nScreen >= kFirstStepScreen && s.m_nCarsLeft >= 1) {
-            Check(std::popcount(board) == s.m_nCarsLeft + 1, "wrong number of carriages", s,
-                  fingers);
-            Check((board & Bit(s.m_nNextRemoval)) != 0 && s.m_nNextRemoval != s.m_nDiningCell,
-                  "next choice is not a carriage that may go", s, fingers);
+        if (IsMoveScreen(s))
             for (int c = 0; c < kCellCount; ++c)
-                if (fingers & Bit(c))
-                    Check(WalkEnds(Bit(c), board, s.m_nSteps) != 0,
+                if (fingers & CellBit(c))
+                    Check(WalkEnds(CellBit(c), board, s.m_nSteps) != 0,
                           "the finger cannot make the announced walk", s, fingers);
-        }
-        if (s.m_nCarsLeft == -1)
-            Check(fingers == Bit(s.m_nDiningCell) && board == fingers,
+        if (PhaseOf(s) == Phase::Arrival)
+            Check(fingers == CellBit(s.m_nDiningCell),
                   "arrival with the finger possibly off the dining car", s, fingers);
     }
 
-    // What painting the screen does to the trick: a removal screen dissolves the announced
-    // carriage with its draws and then takes it off; the arrival screen marks itself shown.
-    void Paint(TrickState& s) {
-        if (s.m_nScreen < kFirstStepScreen || s.m_nScreen >= kGameOverThreshold)
+    // What every painted screen before the end must show, whatever presses led to it.
+    void CheckBoard(const TrickState& s, unsigned fingers) {
+        const unsigned board = PresentMask(s);
+        if (PhaseOf(s) == Phase::GameOver) {
+            Check(board == CellBit(s.m_nDiningCell), "game over with more than the dining car", s,
+                  fingers);
             return;
-        if (s.m_nCarsLeft <= 0) {
-            s.MarkArrivalShown();
-        } else if (s.m_nCarsLeft < 8 && s.m_nRemoved != kNoCell) {
+        }
+        Check(MaskIsConnected(board), "board split", s, fingers);
+        Check((board & CellBit(s.m_nDiningCell)) != 0, "dining car taken off", s, fingers);
+        if (IsMoveScreen(s)) {
+            Check(std::popcount(board) == s.m_nCarsLeft + 1, "wrong number of carriages", s,
+                  fingers);
+            Check((board & CellBit(s.m_nNextRemoval)) != 0 && s.m_nNextRemoval != s.m_nDiningCell &&
+                      s.m_nNextRemoval % 2 == s.m_nTotalSteps % 2,
+                  "next choice is not a carriage that may go", s, fingers);
+        }
+        if (PhaseOf(s) == Phase::Arrival)
+            Check(board == CellBit(s.m_nDiningCell), "arrival with more than the dining car", s,
+                  fingers);
+    }
+
+    // A second press before the paint of the first, in every way its draws allow; the screen of
+    // the first is never seen, so only the board that the next paint leaves is checked.
+    // The finger plays no part here, so each state is pressed again once, whichever fingers
+    // reached it.
+    void PressAgain(const TrickState& once) {
+        if (PhaseOf(once) == Phase::GameOver || !m_pressedAgain.insert(KeyOf(once, 0)).second)
+            return;
+        std::vector<TrickState> twice;
+        std::unordered_set<std::uint64_t> seen;
+        m_draws.Reset();
+        do {
+            TrickState s = once;
+            m_draws.Begin(SearchDraws::Phase::Step, &s);
+            try {
+                Check(s.PressKey(kSpace), "a second press was refused", s, 0);
+            } catch (const RunawayDraws&) {
+                Check(false, "a second press drew without end", s, 0);
+                return;
+            }
+            Check(!m_draws.diverged(), "a replay of the same draws went another way", s, 0);
+            if (seen.insert(KeyOf(s, 0)).second)
+                twice.push_back(s);
+        } while (!m_failed && m_draws.NextRun());
+        for (TrickState& s : twice) {
+            Paint(s);
+            CheckBoard(s, 0);
+        }
+    }
+
+    // Painting the screen as the painter does, through the trick's FinishScreen, with the
+    // dissolve's draws.
+    void Paint(TrickState& s) {
+        s.FinishScreen([this](int) {
             m_draws.Begin(SearchDraws::Phase::Dissolve, nullptr);
             for (int i = 0; i < kDissolveDraws; ++i)
                 TrickRand();
-            s.TakeOffAnnounced();
-        }
+        });
     }
 
     SearchDraws m_draws;
     std::unordered_set<std::uint64_t> m_visited;
+    std::unordered_set<std::uint64_t> m_pressedAgain;
     bool m_failed = false;
     bool m_sawRetry = false;
 };

@@ -20,20 +20,16 @@ case $case in
 esac
 
 xs_start_display
-trace=$xs_work/trace
+trace=$xs_trace
 xs_start_program env ZENKARO_TRACE="$trace" "$program"
-
-painting() { [[ $(grep -E ' paint-(begin|end)$' "$trace" | tail -n1) == *paint-begin ]]; }
-# A paint of the kind under test is under way: it has made a pause of its kind and not ended.
-animating() { painting && sed -n "$(grep -n ' paint-begin$' "$trace" | tail -n1 | cut -d: -f1),\$p" "$trace" | grep -q " sleep-begin $pause\$"; }
 
 # Several spaces at once: those handled before a repaint skip their screens, so the dissolve of
 # the fifth screen can come without the reveal before it. A key the view ignores follows each
 # space, or Qt would take spaces so close together for one key held down.
 xdotool key --delay 0 $(printf 'space q %.0s' $(seq "$presses"))
-poll "the animation to start" 15 animating
+poll "the animation to start" 15 xs_pausing "$pause"
 xdotool key "${close[@]}"
-painting || fail "the paint was over before the close was sent; nothing was tested"
+xs_painting || fail "the paint was over before the close was sent; nothing was tested"
 begin_line=$(grep -n ' paint-begin$' "$trace" | tail -n1 | cut -d: -f1)
 
 xs_wait_exit "the program to end after the paint" 20

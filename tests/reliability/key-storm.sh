@@ -19,7 +19,7 @@ readonly kStorm=10000
 readonly kBoundKiB=$((30 * 1024))
 
 xs_start_display
-trace=$xs_work/trace
+trace=$xs_trace
 xs_start_program env ZENKARO_TRACE="$trace" "$program"
 
 sent=0     # keystrokes sent so far
@@ -41,11 +41,9 @@ elsewhere() {
   sent=$((sent + repeat * $#))
 }
 
-taken() { grep -c ' take char$' "$trace"; }
-# A paint has begun and not yet ended.
-painting() { [[ $(grep -E ' paint-(begin|end)$' "$trace" | tail -n1) == *paint-begin ]]; }
-settled() { (($(taken) == expected)) && ! painting; }
-wait_settled() { poll "the program to take all $expected characters (it took $(taken))" "$1" settled; }
+# Every character sent has been taken, and no paint is under way.
+settled() { (($(xs_chars_taken) == expected)) && ! xs_painting; }
+wait_settled() { poll "the program to take all $expected characters (it took $(xs_chars_taken))" "$1" settled; }
 paints() { grep -c ' paint-begin$' "$trace"; }
 # One space, and once its paint has begun a storm of other keys, which waits for it to end.
 space_then_storm() {
@@ -117,7 +115,7 @@ wait_for "the game-over screen" 10 game_over_shown
 kill "$sampler" 2>/dev/null
 wait "$sampler" 2>/dev/null
 peak=$(sort -n "$xs_work/rss" | tail -n1)
-echo "keystrokes sent: $sent; characters taken by the main window: $(taken) of $expected"
+echo "keystrokes sent: $sent; characters taken by the main window: $(xs_chars_taken) of $expected"
 echo "resident size: $start_rss KiB at the title, peak $peak KiB over $(wc -l <"$xs_work/rss") samples (bound $((start_rss + kBoundKiB)) KiB)"
 ((peak <= start_rss + kBoundKiB)) || fail "the resident size grew by $((peak - start_rss)) KiB, beyond the bound of $kBoundKiB KiB"
 

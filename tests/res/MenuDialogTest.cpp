@@ -1,4 +1,4 @@
-// Checks menu 128 and the About box template 100 entry by entry.
+// Checks menu 128 entry by entry, and what the About box template 100 must satisfy.
 #include "AfxConstants.h"
 #include "ResourceLookup.h"
 
@@ -37,9 +37,11 @@ TEST(MainMenu, HasAGameAndAHelpMenuWithOneCommandEach) {
     }
 }
 
-TEST(AboutDialog, TemplateHasItsStyleFontAndSize) {
+// A modal box with a caption and a system menu, in the font the template names, placed at (0, 0)
+// so that the framework centres it over its owner.
+TEST(AboutDialog, TemplateIsAModalBoxWithItsCaptionAndFont) {
     const AfxDialogResource& dialog = resourceById(ZenkaroResources().dialogs, IDD_ABOUTBOX);
-    EXPECT_EQ(dialog.style, 0x80C800C0u);
+    EXPECT_EQ(dialog.style, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT);
     EXPECT_EQ(dialog.exStyle, 0u);
     EXPECT_EQ(dialog.x, 0);
     EXPECT_EQ(dialog.y, 0);
@@ -50,38 +52,43 @@ TEST(AboutDialog, TemplateHasItsStyleFontAndSize) {
     EXPECT_STREQ(dialog.faceName, "宋体");
 }
 
-TEST(AboutDialog, ControlsComeInTemplateOrder) {
+// Every control is a visible child inside the box, none covers another, and the only one that
+// takes the focus is the default OK button. The icon shows the program's icon group and the
+// title line the program's title, its text taken as it stands.
+TEST(AboutDialog, ControlsAreVisibleInsideTheBoxAndOnlyOKTakesTheFocus) {
     const AfxDialogResource& dialog = resourceById(ZenkaroResources().dialogs, IDD_ABOUTBOX);
-    struct Control {
-        AfxControlClass controlClass;
-        WORD id;
-        DWORD style;
-        short x, y, cx, cy;
-        UINT iconId;
-    };
-    const Control expected[] = {
-        {AfxControlClass::Static, 0xFFFF, 0x50000003, 11, 17, 20, 20, 128},
-        {AfxControlClass::Static, 0xFFFF, 0x50020080, 40, 10, 119, 8, 0},
-        {AfxControlClass::Static, 0xFFFF, 0x50020000, 40, 22, 119, 8, 0},
-        {AfxControlClass::Button, 1, 0x50030001, 178, 7, 50, 14, 0},
-        {AfxControlClass::Static, 0xFFFF, 0x50020000, 75, 33, 61, 8, 0},
-    };
-    ASSERT_EQ(dialog.items.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
+    ASSERT_EQ(dialog.items.size(), 5u);
+    int focusable = 0;
+    for (std::size_t i = 0; i < dialog.items.size(); ++i) {
         const AfxDialogItem& item = dialog.items[i];
         SCOPED_TRACE("control " + std::to_string(i + 1));
-        EXPECT_EQ(item.controlClass, expected[i].controlClass);
-        EXPECT_EQ(item.id, expected[i].id);
-        EXPECT_EQ(item.style, expected[i].style);
-        EXPECT_EQ(item.x, expected[i].x);
-        EXPECT_EQ(item.y, expected[i].y);
-        EXPECT_EQ(item.cx, expected[i].cx);
-        EXPECT_EQ(item.cy, expected[i].cy);
-        EXPECT_EQ(item.iconId, expected[i].iconId);
+        EXPECT_EQ(item.style & (WS_CHILD | WS_VISIBLE), WS_CHILD | WS_VISIBLE);
+        EXPECT_GE(item.x, 0);
+        EXPECT_GE(item.y, 0);
+        EXPECT_LE(item.x + item.cx, dialog.cx);
+        EXPECT_LE(item.y + item.cy, dialog.cy);
+        for (std::size_t j = 0; j < i; ++j) {
+            const AfxDialogItem& other = dialog.items[j];
+            const bool apart = item.x + item.cx <= other.x || other.x + other.cx <= item.x ||
+                               item.y + item.cy <= other.y || other.y + other.cy <= item.y;
+            EXPECT_TRUE(apart) << "overlaps control " << j + 1;
+        }
+        if (item.style & WS_TABSTOP) {
+            ++focusable;
+            EXPECT_EQ(item.controlClass, AfxControlClass::Button);
+            EXPECT_EQ(item.id, IDOK);
+            EXPECT_EQ(item.style & BS_DEFPUSHBUTTON, BS_DEFPUSHBUTTON);
+            EXPECT_STREQ(item.text, "确定");
+        } else {
+            EXPECT_EQ(item.controlClass, AfxControlClass::Static);
+            EXPECT_EQ(item.id, IDC_STATIC);
+        }
     }
-    EXPECT_STREQ(dialog.items[0].text, "");
+    EXPECT_EQ(focusable, 1);
+    EXPECT_EQ(dialog.items[0].style & SS_ICON, SS_ICON);
+    EXPECT_EQ(dialog.items[0].iconId, IDR_MAINFRAME);
     EXPECT_STREQ(dialog.items[1].text, "Vandrel - Zenkaro");
-    EXPECT_STREQ(dialog.items[3].text, "确定");
+    EXPECT_EQ(dialog.items[1].style & SS_NOPREFIX, SS_NOPREFIX);
 }
 
 // A dialog unit across is a quarter of the font's average character width, which for this

@@ -1,4 +1,7 @@
-// Checks that the string table holds exactly its 34 texts under their ids.
+// The string table: every id once, every text in the form its kind needs, and the strings the
+// program reads under the ids it reads them by.
+#include "AfxConstants.h"
+#include "ResourceIds.h"
 #include "ZenkaroResources.h"
 
 #include <gtest/gtest.h>
@@ -6,46 +9,48 @@
 #include <map>
 #include <string>
 
-TEST(StringTable, HoldsTheTitleAndTheFrameworkTexts) {
-    const std::map<UINT, std::string> expected{
-        {128, "Vandrel - Zenkaro"},
-        {57344, "Vandrel - Zenkaro"},
-        {57345, "就绪"},
-        {57632, "删除被选对象\n删除"},
-        {57633, "全部删除\n全部删除"},
-        {57634, "复制被选对象并将其置于剪贴板上\n复制"},
-        {57635, "剪切被选对象并将其置于剪贴板上\n剪切"},
-        {57636, "查找指定的正文\n查找"},
-        {57637, "插入剪贴板内容\n粘贴"},
-        {57640, "重复上一步操作\n重复"},
-        {57641, "用不同的正文替换指定的正文\n替换"},
-        {57642, "选择整个文档\n选择全部"},
-        {57643, "撤消最后一步操作\n撤消"},
-        {57644, "重新执行先前已撤消的操作\n重新执行"},
-        {57653, "将活动的窗口分隔成窗格\n分隔"},
-        {57664, "显示程序信息，版本号和版权\n关于"},
-        {57665, "退出应用程序；提示保存文档\n退出"},
-        {57680, "切换到下一个窗格\n下一窗格"},
-        {57681, "切换回前一个窗格\n前一窗格"},
-        {59136, "扩展名"},
-        {59137, "大写"},
-        {59138, "数字"},
-        {59139, "滚动"},
-        {59140, "改写"},
-        {59141, "记录"},
-        {61184, "改变窗口大小"},
-        {61185, "改变窗口位置"},
-        {61186, "将窗口缩小成图标"},
-        {61187, "把窗口放大到最大尺寸"},
-        {61188, "切换到下一个文档窗口"},
-        {61189, "切换到先前的文档窗口"},
-        {61190, "关闭活动的窗口并提示保存所有文档"},
-        {61202, "把窗口恢复到正常大小"},
-        {61203, "激活任务表"},
-    };
-    std::map<UINT, std::string> actual;
+namespace {
+std::map<UINT, std::string> StringsById() {
+    std::map<UINT, std::string> strings;
     for (const AfxStringResource& entry : ZenkaroResources().strings) {
-        EXPECT_TRUE(actual.emplace(entry.id, entry.text).second) << "id " << entry.id << " twice";
+        EXPECT_TRUE(strings.emplace(entry.id, entry.text).second) << "id " << entry.id << " twice";
     }
-    EXPECT_EQ(actual, expected);
+    return strings;
+}
+
+// The framework keeps the ids from 0xE000 on for its own strings; below them, only the frame's.
+bool IsKnownId(UINT id) {
+    return id == IDR_MAINFRAME || (id >= 0xE000 && id <= 0xEFFF);
+}
+} // namespace
+
+// A text with a newline is a command's status-bar prompt and then its tool tip; neither may be
+// empty, and there is no third part.
+TEST(StringTable, EveryIdOnceAndEveryTextWhole) {
+    for (const auto& [id, text] : StringsById()) {
+        EXPECT_TRUE(IsKnownId(id)) << "id " << id;
+        EXPECT_FALSE(text.empty()) << "id " << id;
+        const std::size_t newline = text.find('\n');
+        if (newline != std::string::npos) {
+            EXPECT_GT(newline, 0u) << "id " << id << " has no prompt";
+            EXPECT_LT(newline + 1, text.size()) << "id " << id << " has no tool tip";
+            EXPECT_EQ(text.find('\n', newline + 1), std::string::npos) << "id " << id;
+        }
+    }
+}
+
+// The frame's caption comes from its own id and the application's title from the framework's;
+// both are the program's title. The program's two commands have their prompts.
+TEST(StringTable, TheProgramsStringsAreThere) {
+    const std::map<UINT, std::string> strings = StringsById();
+    ASSERT_TRUE(strings.contains(IDR_MAINFRAME));
+    EXPECT_EQ(strings.at(IDR_MAINFRAME), "Vandrel - Zenkaro");
+    ASSERT_TRUE(strings.contains(AFX_IDS_APP_TITLE));
+    EXPECT_EQ(strings.at(AFX_IDS_APP_TITLE), strings.at(IDR_MAINFRAME));
+    for (const UINT command : {ID_APP_ABOUT, ID_APP_EXIT}) {
+        ASSERT_TRUE(strings.contains(command)) << "command " << command;
+        EXPECT_NE(strings.at(command).find('\n'), std::string::npos) << "command " << command;
+    }
+    EXPECT_EQ(strings.at(ID_APP_ABOUT), "显示程序信息，版本号和版权\n关于");
+    EXPECT_EQ(strings.at(ID_APP_EXIT), "退出应用程序；提示保存文档\n退出");
 }

@@ -70,5 +70,4 @@ TEST(DissolveCellOrder, DrawsXBeforeYAndPausesBeforeThePixel) {
     EXPECT_EQ(atPause[1].Count(cell, kBackground), 40);
     for (int i = 0; i < 40; ++i)
         EXPECT_EQ(atPause[1].At(cell.left + i, cell.top + 99 - i), kBackground) << "pixel " << i;
-    EXPECT_FALSE(draws.overrun());
 }

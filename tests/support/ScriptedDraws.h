@@ -5,6 +5,7 @@
 #include "Random.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -31,9 +32,8 @@ protected:
     unsigned m_seed = 0;
 };
 
-// Hands out the given values in order. Running past the end is a fault of the code under test:
-// it is recorded, and the draw's own index is handed out from then on, so that a picker still
-// meets every candidate and the fault shows as a failed check rather than a hung test.
+// Hands out the given values in order. Running past the end is a fault of the code under test or
+// of the script: the test stops there with a message rather than feed a loop that may never end.
 class ScriptedDraws : public ScopedDrawSource {
 public:
     explicit ScriptedDraws(std::vector<int> values) : m_values(std::move(values)) {}
@@ -41,19 +41,19 @@ public:
     int Rand() override {
         const std::size_t i = m_draws++;
         if (i >= m_values.size()) {
-            m_overrun = true;
-            return static_cast<int>(i);
+            std::fprintf(stderr, "scripted draws ran out: draw %zu of a script of %zu\n", i + 1,
+                         m_values.size());
+            std::fflush(stderr);
+            std::abort();
         }
         return m_values[i];
     }
 
     // Appends more values, for tests that script a performance step by step.
     void Append(std::initializer_list<int> more) { m_values.insert(m_values.end(), more); }
-    bool overrun() const { return m_overrun; }
 
 private:
     std::vector<int> m_values;
-    bool m_overrun = false;
 };
 
 // The C library's generator, seeded and drawn as usual, with every draw counted.

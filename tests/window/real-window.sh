@@ -17,7 +17,7 @@ xs_start_display
 bounds_of() { convert "$xs_work/shot.png" -fill black +opaque "#$1" -format '%@' info:; }
 
 started=$(now_ms)
-xs_start_program "$program"
+xs_start_program env ZENKARO_TRACE="$xs_trace" "$program"
 echo "time from start to the title on screen: $(($(now_ms) - started)) ms"
 convert "$xs_work/shot.png" -crop "320x420+$ox+$oy" +repage "$xs_work/title.png"
 convert "$title_picture" +repage "$xs_work/expected.png"
@@ -36,11 +36,18 @@ wm_class=$(xprop -id "$wid" WM_CLASS)
   fail "the window's class does not name the desktop entry: $wm_class"
 echo "X11 window class: ${wm_class#*= }"
 
+# The window manager answers configure requests in order, so once a move asked for after the
+# resize has been made, the resize has been answered too. The view's origin is found again where
+# the window now stands.
 geometry_before=$(xdotool getwindowgeometry "$wid" | grep Geometry)
+position_before=$(xdotool getwindowgeometry "$wid" | grep Position)
+[[ $position_before =~ Position:\ ([0-9]+),([0-9]+) ]] || fail "no position in '$position_before'"
 xdotool windowsize "$wid" 640 720
-sleep 0.5
+xdotool windowmove "$wid" $((BASH_REMATCH[1] + 24)) "${BASH_REMATCH[2]}"
+window_moved() { [[ $(xdotool getwindowgeometry "$wid" | grep Position) != "$position_before" ]]; }
+poll "the window manager to move the window" 30 window_moved
 [[ $(xdotool getwindowgeometry "$wid" | grep Geometry) == "$geometry_before" ]] || fail "the window could be resized"
-
+wait_for "the title picture where the window now stands" 30 xs_title_shown
 
 # No click: the view has the keyboard focus from the start.
 xdotool key space
@@ -52,13 +59,19 @@ xdotool key alt+h
 xdotool key a
 poll "the About box" 5 about_open
 poll "the About box to have the keyboard" 30 about_active
+# The space presses the box's one button and closes it. A key the view ignores, typed once the
+# main window has the keyboard again, is then the first character the view takes: the space
+# never reached it.
+taken_before=$(xs_chars_taken)
 xdotool key space
-sleep 1
-xs_shot
-screen_is rules || fail "a key reached the main window while the About box was open"
-about_open && xdotool key Escape
-poll "the About box to close" 5 about_closed
+poll "the space to close the About box" 30 about_closed
 poll "the main window to have the keyboard again" 30 xs_window_active
+xdotool key q
+view_took_one() { (($(xs_chars_taken) > taken_before)); }
+poll "the view to take the key after the About box" 30 view_took_one
+(($(xs_chars_taken) == taken_before + 1)) || fail "a key reached the main window while the About box was open"
+xs_shot
+screen_is rules || fail "the screen changed while the About box was open"
 xdotool key alt+h
 xdotool key a
 poll "the About box a second time" 5 about_open

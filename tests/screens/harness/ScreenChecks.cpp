@@ -77,9 +77,10 @@ void ExpectRevealScreen(const ClientPicture& picture, const CardImages& cards) {
 void ExpectStepScreen(const ClientPicture& picture, const CardImages& cards,
                       const TrickState& trick) {
     ExpectBoard(picture, cards, PresentCells(trick));
-    if (trick.m_nCarsLeft == 8)
+    const Phase phase = PhaseOf(trick);
+    if (phase == Phase::FirstStep)
         ExpectBandsWithText(picture, {2, 3});
-    else if (trick.m_nCarsLeft == -1)
+    else if (phase == Phase::Arrival)
         ExpectBandsWithText(picture, {1});
     else
         ExpectBandsWithText(picture, {0, 1, 2, 3});

@@ -1,4 +1,4 @@
-// The window side of the view: its trick for life, its window class, its message map and its
+// The view's life and window side: its trick for life, its window class, its message map and its
 // keyboard.
 #include "TrickView.h"
 
