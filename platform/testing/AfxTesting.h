@@ -11,18 +11,19 @@
 class CFont;
 class CWnd;
 
-// The screen a test process runs on: unscaled unless it names a factor of device pixels to
-// logical ones, as QT_SCALE_FACTOR would, or the logical dots per inch a desktop gives the
-// screen, as Xft.dpi would (offscreen only).
+// The screens a test process runs on: one unscaled screen unless it names a factor of device
+// pixels to logical ones, as QT_SCALE_FACTOR would, or the logical dots per inch a desktop gives
+// each screen, as Xft.dpi would (offscreen only; the screens stand side by side, 1600 device
+// pixels wide each, the first one at the left).
 struct AfxTestScreen {
     std::string scaleFactor;
-    int dotsPerInch = 0;
+    std::vector<int> dotsPerInch;
 };
 
 // Makes the window system usable in a test process (offscreen unless a platform is named);
 // call once in the test's main() before anything else of the layer.
 void AfxTestInit(int& argc, char** argv, const AfxTestScreen& screen = {});
-// The screen that AfxTestInit was asked for.
+// The screens that AfxTestInit was asked for.
 const AfxTestScreen& AfxTestScreenAsked();
 
 // The arguments that Qt's application left of its command line once it took its own options
@@ -60,6 +61,9 @@ void AfxTestRequestClose(CWnd* pWnd);
 // The window's client area pixels as COLORREF values, row by row, in logical pixels.
 std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth = nullptr, int* pHeight = nullptr);
 COLORREF AfxTestGetPixel(CWnd* pWnd, int x, int y);
+// Moves the window's top-level window to a place on the desktop, in the first screen's logical
+// pixels, as a user dragging it there would.
+void AfxTestMoveTopLevel(CWnd* pWnd, int x, int y);
 // The client area as the window system shows it, in device pixels, and how many device pixels
 // one logical pixel spans.
 std::vector<COLORREF> AfxTestGrabClientDevice(CWnd* pWnd, int* pWidth, int* pHeight,

@@ -150,20 +150,25 @@ void AfxTestInit(int& argc, char** argv, const AfxTestScreen& screen) {
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     }
-    if (screen.dotsPerInch > 0 && qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        // The offscreen platform reads its screens from a file named with the platform.
-        QTemporaryFile config(qEnvironmentVariable("XDG_RUNTIME_DIR") +
-                              QStringLiteral("/screen-XXXXXX.json"));
-        config.setAutoRemove(false);
-        if (config.open()) {
-            config.write(QStringLiteral("{\"screens\": [{\"name\": \"dense\", \"x\": 0, \"y\": 0, "
-                                        "\"width\": 1600, \"height\": 1200, \"logicalDpi\": %1, "
-                                        "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
-                             .arg(screen.dotsPerInch)
-                             .toUtf8());
-            config.close();
-            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    // The offscreen platform reads its screens from a file named with the platform, once, as
+    // the application is made.
+    QTemporaryFile screens(qEnvironmentVariable("XDG_RUNTIME_DIR") +
+                           QStringLiteral("/screens-XXXXXX.json"));
+    if (!screen.dotsPerInch.empty() && qgetenv("QT_QPA_PLATFORM") == "offscreen" &&
+        screens.open()) {
+        QStringList entries;
+        for (std::size_t i = 0; i < screen.dotsPerInch.size(); ++i) {
+            entries << QStringLiteral("{\"name\": \"screen%1\", \"x\": %2, \"y\": 0, "
+                                      "\"width\": 1600, \"height\": 1200, \"logicalDpi\": %3, "
+                                      "\"logicalBaseDpi\": 96, \"dpr\": 1}")
+                           .arg(i)
+                           .arg(1600 * static_cast<int>(i))
+                           .arg(screen.dotsPerInch[i]);
         }
+        screens.write(
+            QStringLiteral("{\"screens\": [%1]}").arg(entries.join(QStringLiteral(", "))).toUtf8());
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     }
     // Qt keeps a reference to the count for the application's whole life. The application is
     // left for the process's end to reclaim: destroying it after main has returned crashes Qt.
@@ -326,6 +331,12 @@ std::vector<COLORREF> AfxTestTextInk(const char* face, int tenthsOfPoint, double
     *pWidth = image.width();
     *pHeight = image.height();
     return colourRefs(image);
+}
+
+void AfxTestMoveTopLevel(CWnd* pWnd, int x, int y) {
+    if (QWidget* widget = widgetOf(pWnd)) {
+        widget->window()->move(x, y);
+    }
 }
 
 void AfxTestSetSleepHook(std::function<bool(DWORD)> hook) {

@@ -1,7 +1,7 @@
 // The screens on a scaled screen, in device pixels: the screen's own factor unrounded, every card
 // outline one width on all sides, texts drawn by the font at the device's size, view pixels that
-// each cover a whole block, and whole factors that enlarge the view's pixels exactly. Run with
-// --scale=FACTOR or --dpi=N.
+// each cover a whole block, whole factors that enlarge the view's pixels exactly, and a window
+// moved between screens of different scales. Run with --scale=FACTOR or --dpi=N[,M].
 #include "AfxTesting.h"
 #include "ClientPicture.h"
 #include "Colours.h"
@@ -155,8 +155,8 @@ TEST(ScaledScreen, TheWindowTakesTheScreensFactorUnrounded) {
     RunningTrick run;
     const AfxTestScreen& screen = AfxTestScreenAsked();
     double asked = screen.scaleFactor.empty() ? 1 : std::stod(screen.scaleFactor);
-    if (screen.dotsPerInch > 0)
-        asked *= screen.dotsPerInch / 96.0;
+    if (!screen.dotsPerInch.empty())
+        asked *= screen.dotsPerInch.front() / 96.0;
     EXPECT_DOUBLE_EQ(GrabDevice(&run.View()).scale, asked);
 }
 
@@ -294,4 +294,27 @@ TEST(ScaledScreen, WholeScalesEnlargeEveryViewPixelExactly) {
         for (int x = 0; x < picture.pixels.width; ++x)
             differing += picture.At(x, y) != view.At(x / s, y / s);
     EXPECT_EQ(differing, 0);
+}
+
+// A window dragged to a screen of another scale is drawn anew on that screen's pixels, and looks
+// as it did before once it is back.
+TEST(ScaledScreen, AWindowMovedToAScreenOfAnotherScaleIsDrawnAnewForIt) {
+    const AfxTestScreen& screen = AfxTestScreenAsked();
+    if (screen.dotsPerInch.size() < 2)
+        GTEST_SKIP() << "needs a second screen";
+    RunningTrick run(kSeed);
+    const DevicePicture before = FirstStepScreen(run);
+    const TrickState trick = run.Trick();
+    constexpr int kSecondScreenLeft = 1600;
+    AfxTestMoveTopLevel(&run.Frame(), kSecondScreenLeft + 100, 100);
+    AfxTestPumpUntilIdle();
+    const DevicePicture moved = GrabDevice(&run.View());
+    EXPECT_DOUBLE_EQ(moved.scale, screen.dotsPerInch[1] / 96.0);
+    EXPECT_EQ(CardBoxes(moved).size(), static_cast<std::size_t>(kCellCount));
+    AfxTestMoveTopLevel(&run.Frame(), 100, 100);
+    AfxTestPumpUntilIdle();
+    const DevicePicture back = GrabDevice(&run.View());
+    EXPECT_DOUBLE_EQ(back.scale, before.scale);
+    EXPECT_TRUE(back.pixels == before.pixels);
+    EXPECT_EQ(run.Trick().m_nScreen, trick.m_nScreen);
 }

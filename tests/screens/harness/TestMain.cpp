@@ -1,14 +1,16 @@
 // The entry of every headless test of the program: the window layer offscreen, the one
 // application object, and pauses that are seen but not waited for. An argument "--scale=FACTOR"
-// runs the tests on a screen with that many device pixels to a logical one, "--dpi=N" on a screen
-// that the desktop gives N logical dots per inch.
+// runs the tests on a screen with that many device pixels to a logical one, "--dpi=N[,M...]" on
+// screens that the desktop gives N (and M...) logical dots per inch.
 #include "TrickApp.h"
 
 #include "AfxTesting.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 int main(int argc, char** argv) {
@@ -24,7 +26,11 @@ int main(int argc, char** argv) {
         if (argument.starts_with(kScaleOption))
             screen.scaleFactor = argument.substr(kScaleOption.size());
         else if (argument.starts_with(kDpiOption))
-            screen.dotsPerInch = std::atoi(argv[i] + kDpiOption.size());
+            for (std::string_view rest = argument.substr(kDpiOption.size()); !rest.empty();) {
+                const std::size_t comma = std::min(rest.find(','), rest.size());
+                screen.dotsPerInch.push_back(std::atoi(std::string(rest.substr(0, comma)).c_str()));
+                rest.remove_prefix(std::min(comma + 1, rest.size()));
+            }
         else
             argv[kept++] = argv[i];
     }
