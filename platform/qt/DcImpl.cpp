@@ -255,10 +255,11 @@ COLORREF AfxDcImpl::setPixel(int x, int y, COLORREF colour) {
     }
     // The whole block of the view pixel, so that the pixel looks as large as a fill's.
     const QRect block = grid().map(QRect(x, y, 1, 1));
+    const QRgb rgb = AfxColor(colour).rgb();
     QImage& image = *target();
     for (int row = block.top(); row <= block.bottom(); ++row) {
         for (int column = block.left(); column <= block.right(); ++column) {
-            image.setPixel(column, row, AfxColor(colour).rgb());
+            image.setPixel(column, row, rgb);
         }
     }
     noteDrawn(QRect(x, y, 1, 1));
