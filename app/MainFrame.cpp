@@ -28,6 +28,7 @@ CMainFrame::~CMainFrame() = default;
 // every bit the framework or the caller proposed, so the window has no sizing border and no
 // minimise or maximise box. The frame has no sunken edge of its own; the view has one. The outer
 // size adds the system's sizing-border, caption and menu-bar sizes to the layout area, and the
+// view's sunken edge, which lies inside the frame's client area around the layout area; the
 // position is left to the system.
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     if (!CFrameWnd::PreCreateWindow(cs))
@@ -35,9 +36,9 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     cs.style = kFrameStyle;
     cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
     cs.lpszClass = AfxRegisterWndClass(0);
-    cs.cx = 2 * GetSystemMetrics(SM_CXFRAME) + kLayoutWidth;
-    cs.cy = 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYMENU) +
-            GetSystemMetrics(SM_CYCAPTION) + kLayoutHeight;
+    cs.cx = 2 * GetSystemMetrics(SM_CXFRAME) + 2 * GetSystemMetrics(SM_CXEDGE) + kLayoutWidth;
+    cs.cy = 2 * GetSystemMetrics(SM_CYFRAME) + 2 * GetSystemMetrics(SM_CYEDGE) +
+            GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYCAPTION) + kLayoutHeight;
     return TRUE;
 }
 

@@ -13,6 +13,10 @@ constexpr const char* kSummary =
     "Vandrel - Zenkaro (车厢魔术): a parlour trick with nine train carriages.\n"
     "用九节火车车厢表演的小魔术。";
 
+// What to install for the Chinese text when no font has it: the font package that the program's
+// Debian package depends on.
+constexpr const char* kFontAdvice = "install the package fonts-arphic-uming";
+
 // The name the version block gives the product.
 const char* ProductName(const VersionInfo& info) {
     for (const VersionString& entry : info.strings) {
@@ -41,5 +45,6 @@ CTrickApp theApp;
 int main(int argc, char** argv) {
     const VersionInfo& info = ZenkaroVersionInfo();
     const std::string version = DottedVersion(info);
-    return AfxWinMain(argc, argv, {ProductName(info), version.c_str(), kSummary, ZENKARO_APP_ID});
+    return AfxWinMain(argc, argv,
+                      {ProductName(info), version.c_str(), kSummary, ZENKARO_APP_ID, kFontAdvice});
 }

@@ -55,10 +55,18 @@ inline constexpr int SM_CXFRAME = 32;
 inline constexpr int SM_CYFRAME = 33;
 inline constexpr int SM_CYCAPTION = 4;
 inline constexpr int SM_CYMENU = 15;
+inline constexpr int SM_CXEDGE = 45;
+inline constexpr int SM_CYEDGE = 46;
 
-// Drawing.
+// Drawing. TRANSPARENT and OPAQUE are set aside and put back as AfxTypes.h does with TRUE.
+#pragma push_macro("TRANSPARENT")
+#pragma push_macro("OPAQUE")
+#undef TRANSPARENT
+#undef OPAQUE
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
+#pragma pop_macro("OPAQUE")
+#pragma pop_macro("TRANSPARENT")
 inline constexpr int PS_SOLID = 0;
 inline constexpr UINT DT_TOP = 0x0000;
 inline constexpr UINT DT_CENTER = 0x0001;

@@ -11,6 +11,17 @@ using DWORD = std::uint32_t;
 using LONG = std::int32_t;
 using COLORREF = std::uint32_t;
 
+// Other headers define some of the layer's names as macros: glib's TRUE and FALSE, for one, and
+// RGB, TRANSPARENT and OPAQUE in others. Each name is defined here with such a macro set aside and
+// put back after it, so that those headers and the layer's can be included in either order; where
+// the macro is in force it stands for the same value.
+#pragma push_macro("TRUE")
+#pragma push_macro("FALSE")
+#pragma push_macro("RGB")
+#undef TRUE
+#undef FALSE
+#undef RGB
+
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 
@@ -18,6 +29,10 @@ inline constexpr BOOL FALSE = 0;
 constexpr COLORREF RGB(int r, int g, int b) {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
+
+#pragma pop_macro("RGB")
+#pragma pop_macro("FALSE")
+#pragma pop_macro("TRUE")
 constexpr int GetRValue(COLORREF c) {
     return static_cast<int>(c & 0xFF);
 }

@@ -2,6 +2,7 @@
 // repaint and of a window's client area.
 #include "Dc.h"
 
+#include "System.h"
 #include "Wnd.h"
 #include "room/DrawingContext.h"
 #include "room/Trace.h"
@@ -22,7 +23,7 @@ template <typename Object> Object* select(Object*& current, Object* next) {
 CDC::CDC() : m_pImpl(AfxCreateDrawingContext()) {
     m_defaultPen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     m_defaultBrush.CreateSolidBrush(RGB(255, 255, 255));
-    m_defaultFont.CreatePointFont(120, "宋体");
+    m_defaultFont.CreatePointFont(kAfxSystemFontTenthsOfPoint, kAfxSystemFontFace);
     m_pImpl->usePen(*m_defaultPen.GetImpl());
     m_pImpl->useBrush(*m_defaultBrush.GetImpl());
     m_pImpl->useFont(*m_defaultFont.GetImpl());

@@ -1,5 +1,4 @@
-// The frame window: built from its resources, laid out around its one pane, and the system's
-// sizes of its border, caption and menu bar.
+// The frame window: built from its resources and laid out around its one pane.
 #include "FrameWnd.h"
 
 #include "WinApp.h"
@@ -24,11 +23,6 @@ namespace {
 constexpr int kUseDefault = INT_MIN;
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
-
-// The view's sunken client edge is two pixels on each side; the window manager draws the
-// caption outside our top-level widget, so it takes no room in it.
-constexpr int kFrameWidth = 2;
-constexpr int kCaptionHeight = 0;
 
 // The frame title is the string's text up to its first newline.
 std::string titleOf(UINT id) {
@@ -61,20 +55,6 @@ std::size_t readMenu(std::span<const AfxMenuEntry> entries, std::size_t i,
 }
 
 } // namespace
-
-int GetSystemMetrics(int nIndex) {
-    switch (nIndex) {
-    case SM_CXFRAME:
-    case SM_CYFRAME:
-        return kFrameWidth;
-    case SM_CYCAPTION:
-        return kCaptionHeight;
-    case SM_CYMENU:
-        return AfxMenuBarHeight();
-    default:
-        return 0;
-    }
-}
 
 CFrameWnd::CFrameWnd() = default;
 

@@ -1,10 +1,8 @@
 // The main frame window: menu bar, caption, the pane that fills its client area.
 #pragma once
 
+#include "System.h"
 #include "Wnd.h"
-
-// The frame's border, caption and menu-bar sizes in pixels, as this layer draws them.
-int GetSystemMetrics(int nIndex);
 
 class CFrameWnd : public CWnd {
     DECLARE_DYNAMIC(CFrameWnd)

@@ -10,5 +10,6 @@
 #include "Gdi.h"
 #include "Rect.h"
 #include "Resources.h"
+#include "System.h"
 #include "WinApp.h"
 #include "Wnd.h"

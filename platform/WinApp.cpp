@@ -168,6 +168,7 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
         std::fprintf(stderr, "%s: %s\n", command.c_str(), problem.c_str());
         return 1;
     }
+    AfxSetMissingFontAdvice(info.missingFontAdvice);
     const std::unique_ptr<AfxRunningWindowSystem> windowSystem =
         AfxStartWindowSystem(argc, argv, info.desktopEntry, command);
     CWinApp* app = AfxGetApp();

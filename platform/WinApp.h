@@ -13,6 +13,8 @@ struct AfxProgramInfo {
     // The name of the program's desktop entry without ".desktop": the window's Wayland app_id and
     // the class in its X11 WM_CLASS, by which desktops tie the window to its launcher.
     const char* desktopEntry = "";
+    // What to install when no font with Simplified Chinese is found, for the warning then.
+    const char* missingFontAdvice = "";
 };
 
 class CWinApp : public CCmdTarget {

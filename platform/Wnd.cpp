@@ -4,6 +4,7 @@
 
 #include "Dc.h"
 #include "Gdi.h"
+#include "System.h"
 #include "WinApp.h"
 #include "room/Trace.h"
 #include "room/Window.h"
@@ -117,6 +118,9 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
     if (HasWindow()) {
+        // Its children's objects may live on: their windows are destroyed as the window system
+        // destroys a parent's children, so that none is left with a parent that is gone.
+        destroyChildren();
         // The object goes first: its window goes with it, silently, as nothing can be called on it.
         DetachPlatformWindow();
         if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
@@ -151,6 +155,17 @@ void CWnd::DetachPlatformWindow() {
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     forgetFinal(this);
     m_pPlatformWindow.reset();
+    m_pParent = nullptr;
+}
+
+void CWnd::destroyChildren() {
+    // A copy: destroying a child changes the list.
+    const std::vector<CWnd*> live = liveWindows();
+    for (CWnd* other : live) {
+        if (other->m_pParent == this) {
+            other->DestroyWindow();
+        }
+    }
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
@@ -211,12 +226,7 @@ BOOL CWnd::DestroyWindow() {
     AfxMessage destroy;
     destroy.message = WM_DESTROY;
     SendMessage(destroy);
-    const std::vector<CWnd*> live = liveWindows();
-    for (CWnd* other : live) {
-        if (other->m_pParent == this) {
-            other->DestroyWindow();
-        }
-    }
+    destroyChildren();
     DetachPlatformWindow();
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
@@ -254,7 +264,7 @@ LRESULT CWnd::Default() {
     case WM_ERASEBKGND:
         if (m_pCurrentMessage->pDC) {
             // The window colour, as a class brush of COLOR_WINDOW + 1 would give.
-            CBrush window(RGB(255, 255, 255));
+            CBrush window(kAfxWindowColour);
             CRect client;
             GetClientRect(&client);
             m_pCurrentMessage->pDC->FillRect(&client, &window);

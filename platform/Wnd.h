@@ -106,8 +106,10 @@ protected:
 
 private:
     // Takes the window off the live list and ends its window-system side, with the messages
-    // waiting for it.
+    // waiting for it; the window then has no parent.
     void DetachPlatformWindow();
+    // Destroys the windows of this window's children and of the dialogs it owns.
+    void destroyChildren();
 
     std::shared_ptr<AfxPlatformWindow> m_pPlatformWindow;
     CWnd* m_pParent = nullptr; // the parent of a child, the owner of a dialog

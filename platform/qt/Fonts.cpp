@@ -1,11 +1,14 @@
 // Font fallback: the named Song face, then AR PL UMing CN, then any Simplified Chinese face.
 #include "qt/Fonts.h"
 
+#include "room/StartUp.h"
+
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <cerrno>
 #include <cstdio>
 #include <map>
 
@@ -22,6 +25,11 @@ QStringList withOtherName(const QString& face) {
         return {songEnglish, songChinese};
     }
     return {face};
+}
+
+QString& missingFontAdvice() {
+    static QString advice;
+    return advice;
 }
 
 bool containsName(const QStringList& names, const QString& name) {
@@ -49,6 +57,10 @@ const QStringList& familiesFor(const QString& face) {
 
 } // namespace
 
+void AfxSetMissingFontAdvice(const char* advice) {
+    missingFontAdvice() = QString::fromUtf8(advice ? advice : "");
+}
+
 int AfxPointsToPixels(int tenthsOfPoint) {
     return (tenthsOfPoint * 96 + 360) / 720;
 }
@@ -66,9 +78,12 @@ QStringList AfxChooseFamilies(const QString& face, const QStringList& installed,
         }
     }
     if (!coversChinese && warning) {
-        *warning =
-            QStringLiteral("zenkaro: no font with Simplified Chinese is installed, so Chinese "
-                           "text will not show; install the package fonts-arphic-uming");
+        *warning = QStringLiteral("%1: no font with Simplified Chinese is installed, so Chinese "
+                                  "text will not show")
+                       .arg(QString::fromLocal8Bit(program_invocation_short_name));
+        if (!missingFontAdvice().isEmpty()) {
+            *warning += QStringLiteral("; ") + missingFontAdvice();
+        }
     }
     if (families.isEmpty()) {
         families << face;

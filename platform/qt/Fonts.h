@@ -10,7 +10,7 @@ int AfxPointsToPixels(int tenthsOfPoint);
 
 // The families to ask for, best first, of those installed: the face named and its other name,
 // AR PL UMing CN, then every installed face with Simplified Chinese. When none of them covers
-// Simplified Chinese, *warning says what to install.
+// Simplified Chinese, *warning says so, with the program's advice (AfxSetMissingFontAdvice).
 QStringList AfxChooseFamilies(const QString& face, const QStringList& installed,
                               const QStringList& chinese, QString* warning);
 

@@ -90,15 +90,16 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowPara
 }
 
 int AfxMenuBarHeight() {
-    static const int height = [] {
-        if (!qApp) {
-            return 0;
-        }
+    // Measured once the application exists, with its font and style; a bar's height does not
+    // change in a run. The title holds Latin and Simplified Chinese letters, so the bar is tall
+    // enough for either script, whichever face draws it.
+    static int height = 0;
+    if (height == 0 && qApp) {
         QMenuBar probe;
         probe.setNativeMenuBar(false);
-        probe.addMenu(QString::fromUtf8("游戏(&G)"));
-        return probe.sizeHint().height();
-    }();
+        probe.addMenu(QString::fromUtf8("Ag汉(&A)"));
+        height = probe.sizeHint().height();
+    }
     return height;
 }
 

@@ -42,11 +42,19 @@ AfxQtWindow::~AfxQtWindow() {
             other->m_parent = nullptr;
         }
     }
-    AfxDropWindowEvents(this);
+    // The widget goes first: what it posts while it is deleted (a focus that moves, a close) is
+    // then dropped with the rest, and nothing waits for a window that is gone.
     delete m_widget.data();
+    AfxDropWindowEvents(this);
 }
 
+// Qt clears the widget when it deletes it itself, as it deletes a parent widget's children; the
+// window then has nothing left to show, and every call on it does nothing.
+
 void AfxQtWindow::show() {
+    if (!m_widget) {
+        return;
+    }
     m_widget->show();
     if (m_widget->isWindow()) {
         m_widget->activateWindow();
@@ -55,7 +63,9 @@ void AfxQtWindow::show() {
 }
 
 void AfxQtWindow::hide() {
-    m_widget->hide();
+    if (m_widget) {
+        m_widget->hide();
+    }
 }
 
 bool AfxQtWindow::isVisible() const {
@@ -63,7 +73,9 @@ bool AfxQtWindow::isVisible() const {
 }
 
 void AfxQtWindow::setEnabled(bool enabled) {
-    m_widget->setEnabled(enabled);
+    if (m_widget) {
+        m_widget->setEnabled(enabled);
+    }
 }
 
 bool AfxQtWindow::isEnabled() const {
@@ -71,11 +83,15 @@ bool AfxQtWindow::isEnabled() const {
 }
 
 void AfxQtWindow::setFocus() {
-    m_widget->setFocus(Qt::OtherFocusReason);
+    if (m_widget) {
+        m_widget->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void AfxQtWindow::activate() {
-    m_widget->activateWindow();
+    if (m_widget) {
+        m_widget->activateWindow();
+    }
 }
 
 void AfxQtWindow::setTitle(const char* text) {
@@ -85,11 +101,15 @@ void AfxQtWindow::setTitle(const char* text) {
 }
 
 void AfxQtWindow::setAccessibleName(const char* name) {
-    m_widget->setAccessibleName(QString::fromUtf8(name ? name : ""));
+    if (m_widget) {
+        m_widget->setAccessibleName(QString::fromUtf8(name ? name : ""));
+    }
 }
 
 void AfxQtWindow::announce(const char* text) {
-    m_announcement.announce(m_widget, QString::fromUtf8(text ? text : ""));
+    if (m_widget) {
+        m_announcement.announce(m_widget, QString::fromUtf8(text ? text : ""));
+    }
 }
 
 int AfxQtWindow::nonClientWidth() const {

@@ -187,6 +187,9 @@ struct StartMessages {
     QtMessageHandler previous = nullptr;
     std::mutex guard;
     std::vector<HeldMessage> held;
+    // Set once what was held has been said: a message that comes later, from another thread that
+    // found this handler still in place, is said at once instead of being held for ever.
+    bool released = false;
 };
 
 StartMessages& startMessages() {
@@ -202,6 +205,12 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     if (text.startsWith(kThreadNotStarted)) {
         endWhenAThreadCannotStart(type, context, text);
     }
+    std::unique_lock<std::mutex> lock(start.guard);
+    if (start.released) {
+        lock.unlock();
+        start.previous(type, context, text);
+        return;
+    }
     if (type == QtFatalMsg) {
         const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
         std::fprintf(stderr, "%s: cannot start the window system '%s' — %s\n",
@@ -209,7 +218,6 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
                      kHowToChooseInstalled);
         std::_Exit(1);
     }
-    const std::lock_guard<std::mutex> lock(start.guard);
     start.held.push_back({type, context.file ? context.file : "",
                           context.function ? context.function : "",
                           context.category ? context.category : "", context.line, text});
@@ -233,9 +241,9 @@ AfxWindowSystem::AfxWindowSystem(int argc, char** argv, const char* desktopEntry
     // name as the Wayland app_id, and the application's name as the class in the X11 WM_CLASS.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntry));
     QCoreApplication::setApplicationName(QString::fromUtf8(desktopEntry));
-    // Qt keeps a reference to the argument count for the application's whole life.
-    static int qtArgc = argc;
     if (!QCoreApplication::instance()) {
+        // Qt keeps a reference to the argument count for the application's whole life.
+        m_argc = argc;
         AfxPrepareApplicationAttributes();
         AfxKeepToExistingSessionBus();
         // A thread that cannot be started is told at once for the application's whole life: the
@@ -243,17 +251,22 @@ AfxWindowSystem::AfxWindowSystem(int argc, char** argv, const char* desktopEntry
         previousHandler() = qInstallMessageHandler(endWhenAThreadCannotStart);
         StartMessages& start = startMessages();
         start.command = command;
+        start.released = false;
         start.previous = qInstallMessageHandler(holdStartMessage);
-        m_application = std::make_unique<QApplication>(qtArgc, argv);
-        qInstallMessageHandler(start.previous);
-        // The window system has started: what Qt said on the way is said after all.
-        const std::lock_guard<std::mutex> lock(start.guard);
-        for (const HeldMessage& held : start.held) {
-            const QMessageLogContext context(held.file.c_str(), held.line, held.function.c_str(),
-                                             held.category.c_str());
-            start.previous(held.type, context, held.text);
+        m_application = std::make_unique<QApplication>(m_argc, argv);
+        {
+            // The window system has started: what Qt said on the way is said after all, and
+            // from now on at once.
+            const std::lock_guard<std::mutex> lock(start.guard);
+            for (const HeldMessage& held : start.held) {
+                const QMessageLogContext context(held.file.c_str(), held.line,
+                                                 held.function.c_str(), held.category.c_str());
+                start.previous(held.type, context, held.text);
+            }
+            start.held.clear();
+            start.released = true;
         }
-        start.held.clear();
+        qInstallMessageHandler(start.previous);
         m_displayWatch = std::make_unique<AfxDisplayWatch>(command);
         AfxInstallAccessibleInterfaces();
     }

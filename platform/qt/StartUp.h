@@ -30,6 +30,7 @@ public:
     AfxWindowSystem& operator=(const AfxWindowSystem&) = delete;
 
 private:
+    int m_argc = 0; // outlives the application, which refers to it
     std::unique_ptr<QApplication> m_application;
     // Goes before the application, whose display connection it watches.
     std::unique_ptr<AfxDisplayWatch> m_displayWatch;

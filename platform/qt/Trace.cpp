@@ -82,6 +82,9 @@ private:
                 continue;
             } else if (written < 0 && errno == EAGAIN) {
                 return;
+            } else if (written == 0) {
+                // Nothing written and no error: errno still holds whatever failed before.
+                stop("cannot write", "the file takes no more");
             } else {
                 stop("cannot write", errno == EPIPE ? "its reader has gone" : std::strerror(errno));
             }

@@ -22,6 +22,10 @@ std::optional<int> AfxHandleCommandLine(int argc, char** argv, const char* name,
 // reached and how to choose another.
 std::string AfxCheckDisplay();
 
+// What the program tells its user to install when no font with Simplified Chinese is found; the
+// room adds it to the one warning it gives then. Empty for none.
+void AfxSetMissingFontAdvice(const char* advice);
+
 // The window system, started for as long as this lives.
 class AfxRunningWindowSystem {
 public:

@@ -52,6 +52,14 @@ void AfxTestTypeRepeat(UINT nChar);
 // Queues a menu command, as choosing it from the menu bar would.
 void AfxTestChooseCommand(UINT nID);
 
+// Deletes the window's widget behind the layer's back, as Qt deletes a parent widget's children,
+// leaving the layer's window without one.
+void AfxTestDeleteWidget(CWnd* pWnd);
+// Has the window's widget post a typed character for the window while the widget is deleted.
+void AfxTestPostWhileWidgetIsDeleted(CWnd* pWnd, UINT nChar);
+// Takes every event waiting in the queue without delivering it; returns how many there were.
+int AfxTestDiscardWaitingEvents();
+
 // Has the window system uncover the whole window: an erase and a paint follow.
 void AfxTestExpose(CWnd* pWnd);
 

@@ -172,8 +172,9 @@ void AfxTestInit(int& argc, char** argv, const AfxTestScreen& screen) {
     }
     // Qt keeps a reference to the count for the application's whole life. The application is
     // left for the process's end to reclaim: destroying it after main has returned crashes Qt.
-    static int qtArgc = argc;
+    static int qtArgc = 0;
     if (!QCoreApplication::instance()) {
+        qtArgc = argc;
         AfxPrepareApplicationAttributes();
         AfxKeepToExistingSessionBus();
         new QApplication(qtArgc, argv);
@@ -250,6 +251,34 @@ void AfxTestExpose(CWnd* pWnd) {
         QCoreApplication::postEvent(window,
                                     new QExposeEvent(QRegion(QRect(QPoint(0, 0), window->size()))));
     }
+}
+
+void AfxTestDeleteWidget(CWnd* pWnd) {
+    delete widgetOf(pWnd);
+}
+
+void AfxTestPostWhileWidgetIsDeleted(CWnd* pWnd, UINT nChar) {
+    AfxQtWindow* window = qtWindowOf(pWnd);
+    if (!window || !window->widget()) {
+        return;
+    }
+    QObject::connect(window->widget(), &QObject::destroyed, [window, nChar] {
+        AfxWindowEvent typed;
+        typed.kind = AfxWindowEvent::Kind::Char;
+        typed.nChar = nChar;
+        typed.nRepCnt = 1;
+        AfxPostWindowEvent(window, typed);
+    });
+}
+
+int AfxTestDiscardWaitingEvents() {
+    int count = 0;
+    AfxPlatformWindow* target = nullptr;
+    AfxWindowEvent event;
+    while (AfxTakeWindowEvent(target, event)) {
+        ++count;
+    }
+    return count;
 }
 
 void AfxTestRequestClose(CWnd* pWnd) {

@@ -37,9 +37,11 @@ TEST(MainFrame, IsAFixedWindowWithACloseButtonAndTheProgramsMenu) {
     EXPECT_TRUE(info.closeButton);
     EXPECT_FALSE(info.minimizeButton);
     EXPECT_FALSE(info.maximizeButton);
-    EXPECT_EQ(info.width, 2 * GetSystemMetrics(SM_CXFRAME) + kLayoutWidth);
-    EXPECT_EQ(info.height, 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYMENU) +
-                               GetSystemMetrics(SM_CYCAPTION) + kLayoutHeight);
+    EXPECT_EQ(info.width,
+              2 * GetSystemMetrics(SM_CXFRAME) + 2 * GetSystemMetrics(SM_CXEDGE) + kLayoutWidth);
+    EXPECT_EQ(info.height, 2 * GetSystemMetrics(SM_CYFRAME) + 2 * GetSystemMetrics(SM_CYEDGE) +
+                               GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYCAPTION) +
+                               kLayoutHeight);
     const std::vector<std::string> menu = {"游戏(&G)", "游戏(&G)>退出(&X)=57665", "帮助(&H)",
                                            "帮助(&H)>关于 Zenkaro(&A)...=57664"};
     EXPECT_EQ(info.menu, menu);
@@ -59,9 +61,11 @@ TEST(MainFrame, PreCreateWindowFixesStyleClassAndSize) {
     EXPECT_EQ(static_cast<DWORD>(cs.style), WS_CAPTION | WS_SYSMENU | FWS_ADDTOTITLE);
     EXPECT_EQ(cs.dwExStyle, kOtherExStyle);
     EXPECT_STREQ(cs.lpszClass, AfxRegisterWndClass(0));
-    EXPECT_EQ(cs.cx, 2 * GetSystemMetrics(SM_CXFRAME) + kLayoutWidth);
-    EXPECT_EQ(cs.cy, 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYMENU) +
-                         GetSystemMetrics(SM_CYCAPTION) + kLayoutHeight);
+    EXPECT_EQ(cs.cx,
+              2 * GetSystemMetrics(SM_CXFRAME) + 2 * GetSystemMetrics(SM_CXEDGE) + kLayoutWidth);
+    EXPECT_EQ(cs.cy, 2 * GetSystemMetrics(SM_CYFRAME) + 2 * GetSystemMetrics(SM_CYEDGE) +
+                         GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYCAPTION) +
+                         kLayoutHeight);
     EXPECT_EQ(cs.x, 17);
     EXPECT_EQ(cs.y, 23);
 }

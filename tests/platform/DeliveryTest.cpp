@@ -4,6 +4,7 @@
 #include "TestWindows.h"
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -124,6 +125,24 @@ TEST_F(FrameTest, TracedPaint) {
     };
     view().InvalidateRect(nullptr, TRUE);
     AfxTestPumpUntilIdle();
+}
+
+// A write that takes nothing and gives no error ends the trace with a reason of its own, not one
+// left in errno by whatever failed before.
+TEST(TraceTest, AWriteThatTakesNothingEndsTheTraceSayingSo) {
+    const std::string path = ::testing::TempDir() + "zenkaro-zero-write-trace";
+    const ChildResult child =
+        RunSelf({"--as-program"}, {{"QT_QPA_PLATFORM", "offscreen"},
+                                   {"ZENKARO_TRACE", path},
+                                   {"ZERO_WRITE_PATH", path},
+                                   {"LD_PRELOAD", ZERO_WRITE_LIBRARY},
+                                   // Under the sanitizers their run-time comes after the preload.
+                                   {"ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0"}});
+    std::remove(path.c_str());
+    EXPECT_EQ(child.exitCode, 0) << child.err;
+    EXPECT_NE(child.err.find("cannot write the trace '" + path + "': the file takes no more"),
+              std::string::npos)
+        << child.err;
 }
 
 TEST(TraceTest, TraceShowsEachPresentBeforeTheSleepAndAtThePaintEnd) {

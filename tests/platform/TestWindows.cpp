@@ -104,9 +104,9 @@ BOOL CTestFrame::PreCreateWindow(CREATESTRUCT& cs) {
     cs.style = static_cast<LONG>(WS_CAPTION | WS_SYSMENU | FWS_ADDTOTITLE);
     cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
     cs.lpszClass = AfxRegisterWndClass(0);
-    cs.cx = 2 * GetSystemMetrics(SM_CXFRAME) + 320;
-    cs.cy = 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYMENU) +
-            GetSystemMetrics(SM_CYCAPTION) + 420;
+    cs.cx = 2 * GetSystemMetrics(SM_CXFRAME) + 2 * GetSystemMetrics(SM_CXEDGE) + 320;
+    cs.cy = 2 * GetSystemMetrics(SM_CYFRAME) + 2 * GetSystemMetrics(SM_CYEDGE) +
+            GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYCAPTION) + 420;
     return TRUE;
 }
 

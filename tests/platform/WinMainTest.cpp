@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,29 @@ TEST(WinMainTest, EveryQtOptionLetThroughIsTakenByQt) {
             EXPECT_EQ(child.out, "platform_tests\n") << spelling.front() << ": " << child.err;
         }
     }
+}
+
+// A second start of the window system in one process reads its own command line, not the first
+// one's count of arguments.
+TEST(WinMainTest, ASecondStartReadsItsOwnCommandLine) {
+    const ChildResult child =
+        RunSelf({"--start-twice", "stray"}, {{"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_EQ(child.exitCode, 0) << child.err;
+    EXPECT_EQ(child.out, "platform_tests\nstray\n") << child.err;
+}
+
+// The menu bar's height asked for before the window system exists is not kept for the rest of
+// the run.
+TEST(WinMainTest, AMenuBarMeasuredBeforeTheStartIsMeasuredAgainAfterIt) {
+    const ChildResult child =
+        RunSelf({"--menu-bar-before-start"}, {{"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_EQ(child.exitCode, 0) << child.err;
+    std::istringstream lines(child.out);
+    int before = -1;
+    int after = -1;
+    lines >> before >> after;
+    EXPECT_EQ(before, 0) << child.out;
+    EXPECT_GT(after, 0) << child.out;
 }
 
 // As the standard commands do, a help or version text that cannot be written is a failure.

@@ -1,8 +1,11 @@
 // Runs the layer's tests on the offscreen platform; "--as-program" runs the entry point instead,
-// for the tests that watch a whole run from outside, and "--qt-leaves" prints what Qt's
-// application leaves of its command line.
+// for the tests that watch a whole run from outside; "--qt-leaves" prints what Qt's application
+// leaves of its command line, "--start-twice" the same of a second start of the window system, and
+// "--menu-bar-before-start" the menu bar's height asked before the window system exists and after.
 #include "AfxTesting.h"
+#include "FrameWnd.h"
 #include "WinApp.h"
+#include "room/StartUp.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,24 @@ int main(int argc, char** argv) {
         argv[1] = argv[0];
         int qtArgc = argc - 1;
         AfxTestInit(qtArgc, argv + 1);
+        for (const std::string& argument : AfxTestApplicationArguments()) {
+            std::printf("%s\n", argument.c_str());
+        }
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--menu-bar-before-start") == 0) {
+        // Asked before the window system exists, and again once it does.
+        std::printf("%d\n", GetSystemMetrics(SM_CYMENU));
+        AfxTestInit(argc, argv);
+        std::printf("%d\n", GetSystemMetrics(SM_CYMENU));
+        return 0;
+    }
+    if (argc > 2 && std::strcmp(argv[1], "--start-twice") == 0) {
+        // The first start sees the command alone, the second the whole command line.
+        argv[1] = argv[0];
+        AfxStartWindowSystem(1, argv + 1, "io.github.vandrel.ZenkaroTest", "platform_tests");
+        const auto second = AfxStartWindowSystem(argc - 1, argv + 1,
+                                                 "io.github.vandrel.ZenkaroTest", "platform_tests");
         for (const std::string& argument : AfxTestApplicationArguments()) {
             std::printf("%s\n", argument.c_str());
         }

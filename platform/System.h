@@ -1,0 +1,20 @@
+// What the layer gives where a program would ask the system: the system font, the window colour
+// and the system metrics. These stand in for the system's own, and are given here alone.
+#pragma once
+
+#include "AfxTypes.h"
+
+// The font a fresh drawing context has selected: the system's Song face at 12 points. Where the
+// face is not installed, the room draws with a Simplified Chinese face in its place.
+inline constexpr const char* kAfxSystemFontFace = "宋体";
+inline constexpr int kAfxSystemFontTenthsOfPoint = 120;
+
+// The window colour (COLOR_WINDOW), with which a window that does not erase its own background
+// is erased.
+inline constexpr COLORREF kAfxWindowColour = RGB(255, 255, 255);
+
+// Sizes in pixels. The window manager draws a frame's sizing border and caption outside the
+// window, so they take no room in it (SM_CXFRAME, SM_CYFRAME, SM_CYCAPTION are 0); a sunken edge
+// is 2 pixels on each side (SM_CXEDGE, SM_CYEDGE); a one-line menu bar is as high as the room
+// measures it in the application's font (SM_CYMENU), 0 before the window system has started.
+int GetSystemMetrics(int nIndex);
