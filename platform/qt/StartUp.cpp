@@ -337,7 +337,7 @@ bool AfxCheckStart(const std::string& command) {
 
 void AfxPrepareApplicationAttributes() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 

@@ -12,9 +12,10 @@ class QApplication;
 // Besides its checks, AfxCheckStart chooses the platform plugin when none is named and checks
 // that the X display or Wayland compositor it needs answers.
 
-// Settings the application object must be created with: whole scale factors, so the view's
-// pixels are enlarged crisply on dense screens, and the menu bar kept inside the window, since
-// the window's size is computed with the bar in it.
+// Settings the application object must be created with: the screen's own scale factor, unrounded,
+// so that the window has the size the desktop asks for (the view draws evenly at fractional
+// factors too), and the menu bar kept inside the window, since the window's size is computed with
+// the bar in it.
 void AfxPrepareApplicationAttributes();
 
 // Qt's application for the length of a run, unless one exists already, named by the program's
