@@ -8,12 +8,13 @@
 // the connection's own error state decides.
 #include "qt/DisplayWatch.h"
 
+#include "qt/Terminal.h"
+
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 struct Watch {
     std::atomic<xcb_connection_t*> connection{nullptr};
     QtMessageHandler previous = nullptr;
-    std::string line; // what is said when the connection breaks
+    QString line; // what is said when the connection breaks
 };
 
 Watch& watch() {
@@ -34,7 +35,7 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     xcb_connection_t* connection = w.connection.load();
     if (connection && xcb_connection_has_error(connection)) {
         // Nothing can be shown any more; ending here leaves out the rest of Qt's and Xlib's words.
-        std::fputs(w.line.c_str(), stderr);
+        AfxSayLine(w.line);
         std::_Exit(1);
     }
     w.previous(type, context, text);
@@ -49,8 +50,9 @@ AfxDisplayWatch::AfxDisplayWatch(const std::string& command) {
         return;
     }
     Watch& w = watch();
-    w.line = command + ": the connection to the display '" + qgetenv("DISPLAY").toStdString() +
-             "' was lost\n";
+    w.line =
+        QStringLiteral("%1: the connection to the display '%2' was lost")
+            .arg(QString::fromStdString(command), AfxFromTerminal(qgetenv("DISPLAY").constData()));
     w.previous = qInstallMessageHandler(handleMessage);
     w.connection = x11->connection();
 }
