@@ -4,6 +4,8 @@
 
 #include "web/PageCalls.h"
 
+#include <cstdio>
+
 std::string AfxCommandName(int, char**, const char* fallback) {
     return fallback ? fallback : "";
 }
@@ -13,9 +15,16 @@ std::optional<int> AfxHandleCommandLine(int, char**, const char*, const char*, c
     return std::nullopt;
 }
 
-// The page is always there.
-std::string AfxCheckDisplay() {
-    return {};
+// The browser gives the program its streams and speaks UTF-8 on its console already.
+void AfxPrepareProcess() {}
+
+void AfxSayProblem(const std::string& command, const std::string& problem) {
+    std::fprintf(stderr, "%s: %s\n", command.c_str(), problem.c_str());
+}
+
+// The page is always there, at the scale the browser gives it, and holds no file descriptors.
+bool AfxCheckStart(const std::string&) {
+    return true;
 }
 
 std::unique_ptr<AfxRunningWindowSystem> AfxStartWindowSystem(int, char**, const char*,
