@@ -8,7 +8,6 @@
 #include "room/Trace.h"
 #include "room/Window.h"
 
-#include <cstdio>
 #include <string>
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
@@ -158,14 +157,14 @@ void Sleep(DWORD dwMilliseconds) {
 }
 
 int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
+    AfxPrepareProcess();
     // Messages begin with the command's name, as other commands' do.
     const std::string command = AfxCommandName(argc, argv, info.name);
     if (const std::optional<int> status =
             AfxHandleCommandLine(argc, argv, info.name, info.version, info.summary)) {
         return *status;
     }
-    if (const std::string problem = AfxCheckDisplay(); !problem.empty()) {
-        std::fprintf(stderr, "%s: %s\n", command.c_str(), problem.c_str());
+    if (!AfxCheckStart(command)) {
         return 1;
     }
     AfxSetMissingFontAdvice(info.missingFontAdvice);
@@ -173,7 +172,7 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
         AfxStartWindowSystem(argc, argv, info.desktopEntry, command);
     CWinApp* app = AfxGetApp();
     if (!app) {
-        std::fprintf(stderr, "%s: there is no application object\n", command.c_str());
+        AfxSayProblem(command, "there is no application object");
         return 1;
     }
     if (!app->m_pszAppName) {
@@ -191,7 +190,7 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
         return 1;
     }
     if (!app->m_pMainWnd) {
-        std::fprintf(stderr, "%s: the main window could not be created\n", command.c_str());
+        AfxSayProblem(command, "the main window could not be created");
         app->ExitInstance();
         return 1;
     }

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 // The classic three-dimensional colours of a sunken edge: shadow and highlight outside,
@@ -62,9 +64,23 @@ void AfxChildWidget::paintEvent(QPaintEvent*) {
         ring.adjust(1, 1, -1, -1);
         drawRing(painter, ring, kDarkShadow, kLight);
     }
-    // Logical pixels: at a device pixel ratio above 1 Qt scales the image without smoothing.
-    painter.drawImage(QRect(m_window->clientOrigin(), m_window->surface().size()),
-                      m_window->surface());
+    m_window->followDevicePixelRatio();
+    const QPoint origin = m_window->clientOrigin();
+    if (m_window->grid().isViewPixels()) {
+        // At a whole device pixel ratio Qt enlarges each view pixel into a whole block.
+        painter.drawImage(QRect(origin, m_window->surfaceSize()), m_window->surface());
+        return;
+    }
+    // A surface of device pixels goes one to one onto the device, at the whole device pixel
+    // nearest to where the client area starts.
+    const QTransform device = painter.deviceTransform();
+    const QPointF at = device.map(QPointF(origin));
+    QTransform exact;
+    exact.translate((std::round(at.x()) - device.dx()) / device.m11(),
+                    (std::round(at.y()) - device.dy()) / device.m22());
+    exact.scale(1 / device.m11(), 1 / device.m22());
+    painter.setWorldTransform(exact);
+    painter.drawImage(QPoint(0, 0), m_window->surface());
 }
 
 void AfxChildWidget::keyPressEvent(QKeyEvent* event) {

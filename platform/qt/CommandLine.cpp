@@ -2,6 +2,8 @@
 // through for Qt to read when the application is made; anything else is refused.
 #include "qt/CommandLine.h"
 
+#include "qt/Terminal.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -70,9 +72,9 @@ const AfxQtOption* qtOptionNamed(const QString& argument, std::optional<QString>
 
 SplitArguments splitArguments(int argc, char** argv) {
     SplitArguments split;
-    split.own << (argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
+    split.own << (argc > 0 ? AfxFromTerminal(argv[0]) : QString());
     for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const QString argument = AfxFromTerminal(argv[i]);
         std::optional<QString> value;
         const AfxQtOption* option = qtOptionNamed(argument, &value);
         if (!option) {
@@ -94,7 +96,7 @@ SplitArguments splitArguments(int argc, char** argv) {
                 split.problem = QStringLiteral("Missing value after '%1'.").arg(argument);
                 break;
             }
-            value = QString::fromLocal8Bit(argv[++i]);
+            value = AfxFromTerminal(argv[++i]);
         }
         if (std::strcmp(option->name, "platform") == 0) {
             split.platform = *value;
@@ -109,16 +111,16 @@ SplitArguments splitArguments(int argc, char** argv) {
 // over the environment, so the choice made there is what the check must look at.
 void chooseWindowSystem(const SplitArguments& split) {
     if (!split.platform.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", split.platform.toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", AfxToTerminal(split.platform));
     }
     if (!split.display.isEmpty()) {
-        qputenv("DISPLAY", split.display.toLocal8Bit());
+        qputenv("DISPLAY", AfxToTerminal(split.display));
     }
 }
 
 // Writes the text on standard output. A text that cannot be written there, as to a full disk or
 // a closed descriptor, is a failure with its reason on standard error, as other commands say it.
-int writeOut(const QByteArray& text, const QByteArray& command) {
+int writeOut(const QByteArray& text, const QString& command) {
     errno = 0;
     const bool written = std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()),
                                      stdout) == static_cast<std::size_t>(text.size());
@@ -128,9 +130,10 @@ int writeOut(const QByteArray& text, const QByteArray& command) {
     }
     const int error = errno;
     if (error != 0) {
-        std::fprintf(stderr, "%s: write error: %s\n", command.constData(), std::strerror(error));
+        AfxSayLine(QStringLiteral("%1: write error: %2")
+                       .arg(command, AfxFromTerminal(std::strerror(error))));
     } else {
-        std::fprintf(stderr, "%s: write error\n", command.constData());
+        AfxSayLine(QStringLiteral("%1: write error").arg(command));
     }
     return 1;
 }
@@ -150,14 +153,14 @@ std::string AfxCommandName(int argc, char** argv, const char* fallback) {
     if (argc <= 0) {
         return fallback;
     }
-    return QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit().toStdString();
+    return QFileInfo(AfxFromTerminal(argv[0])).fileName().toStdString();
 }
 
 std::optional<int> AfxHandleCommandLine(int argc, char** argv, const char* programName,
                                         const char* version, const char* summary) {
     const SplitArguments split = splitArguments(argc, argv);
     // Usage lines and errors name the command as it was typed, the way other commands do.
-    const QByteArray command = QByteArray::fromStdString(AfxCommandName(argc, argv, programName));
+    const QString command = QString::fromStdString(AfxCommandName(argc, argv, programName));
     QCommandLineParser parser;
     // Qt's options are words after one dash, so the program's own are read the same way.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -173,11 +176,13 @@ std::optional<int> AfxHandleCommandLine(int argc, char** argv, const char* progr
         }
         // Before the application exists the parser cannot know the program's name itself.
         QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), QString::fromLocal8Bit(command));
-        return writeOut(text.toLocal8Bit(), command);
+        text.replace(QStringLiteral("<executable_name>"), command);
+        return writeOut(AfxToTerminal(text), command);
     }
     if (understood && parser.isSet(versionOption)) {
-        return writeOut(QByteArray(programName) + ' ' + version + '\n', command);
+        return writeOut(AfxToTerminal(QString::fromUtf8(programName) + QLatin1Char(' ') +
+                                      QString::fromUtf8(version) + QLatin1Char('\n')),
+                        command);
     }
     QString error = parser.errorText();
     if (understood && !split.problem.isEmpty()) {
@@ -187,8 +192,7 @@ std::optional<int> AfxHandleCommandLine(int argc, char** argv, const char* progr
             QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first());
     }
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "%s: %s Try '%s --help'.\n", command.constData(),
-                     error.toLocal8Bit().constData(), command.constData());
+        AfxSayLine(QStringLiteral("%1: %2 Try '%1 --help'.").arg(command, error));
         return 2;
     }
     chooseWindowSystem(split);

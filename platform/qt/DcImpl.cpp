@@ -1,6 +1,7 @@
 // Drawing contexts in Qt, with GDI's geometry: half-open rectangles, lines without their last
 // point, exact pixels, aliased shapes and text. What is drawn on a window's surface reaches
-// the screen at the next present.
+// the screen at the next present. Coordinates are view pixels; on a surface of device pixels
+// each view pixel is a whole block, outlines keep one width and text is set at the device's size.
 #include "qt/DcImpl.h"
 
 #include "qt/QtWindow.h"
@@ -34,6 +35,19 @@ int textFlags(UINT format) {
         flags |= Qt::TextDontClip;
     }
     return flags;
+}
+
+// The font at the size it has on the grid's pixels.
+QFont fontOnGrid(QFont font, const AfxDeviceGrid& grid) {
+    if (grid.isViewPixels()) {
+        return font;
+    }
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(grid.length(font.pixelSize()));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * grid.scale());
+    }
+    return font;
 }
 
 QImage whitePixel() {
@@ -107,21 +121,35 @@ QImage* AfxDcImpl::target() const {
     return qtWindow && qtWindow->hasSurface() ? &qtWindow->surface() : nullptr;
 }
 
+AfxDeviceGrid AfxDcImpl::grid() const {
+    const AfxQtWindow* qtWindow = window();
+    return qtWindow ? qtWindow->grid() : AfxDeviceGrid();
+}
+
+QRect AfxDcImpl::viewRect() const {
+    if (m_target == Target::Memory) {
+        return m_memorySurface.rect();
+    }
+    const AfxQtWindow* qtWindow = window();
+    return qtWindow && qtWindow->hasSurface() ? QRect(QPoint(0, 0), qtWindow->surfaceSize())
+                                              : QRect();
+}
+
 bool AfxDcImpl::mayDraw(int x, int y) const {
-    const QImage* image = target();
-    return image && image->rect().contains(x, y) && (!m_clip || m_clip->contains(QPoint(x, y)));
+    return target() && viewRect().contains(x, y) && (!m_clip || m_clip->contains(QPoint(x, y)));
 }
 
 void AfxDcImpl::beginPainter(QPainter& painter, const QRect* limit) const {
     painter.begin(target());
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
+    const AfxDeviceGrid onGrid = grid();
     if (m_clip && limit) {
-        painter.setClipRegion(m_clip->intersected(*limit));
+        painter.setClipRegion(onGrid.map(m_clip->intersected(*limit)));
     } else if (m_clip) {
-        painter.setClipRegion(*m_clip);
+        painter.setClipRegion(onGrid.map(*m_clip));
     } else if (limit) {
-        painter.setClipRect(*limit);
+        painter.setClipRect(onGrid.map(*limit));
     }
 }
 
@@ -140,15 +168,20 @@ int AfxDcImpl::drawText(const char* string, int count, const RECT& rect, UINT fo
     if (!target()) {
         return needed.height();
     }
+    // The glyphs are the font's own at the device's size, laid out in the box's device pixels.
+    const AfxDeviceGrid onGrid = grid();
+    const QFont deviceFont = fontOnGrid(font, onGrid);
+    const QRect deviceBox = onGrid.map(box);
     QPainter painter;
     const QRect limit = (format & DT_NOCLIP) ? needed.united(box) : box;
     beginPainter(painter, (format & DT_NOCLIP) ? nullptr : &box);
     if (m_bkMode == OPAQUE) {
-        painter.fillRect(needed, AfxColor(m_bkColor));
+        painter.fillRect(QFontMetrics(deviceFont).boundingRect(deviceBox, flags, text),
+                         AfxColor(m_bkColor));
     }
-    painter.setFont(font);
+    painter.setFont(deviceFont);
     painter.setPen(AfxColor(m_textColor));
-    painter.drawText(box, flags, text);
+    painter.drawText(deviceBox, flags, text);
     painter.end();
     noteDrawn(limit);
     return needed.height();
@@ -161,7 +194,7 @@ void AfxDcImpl::fillRect(const RECT& rect, const AfxGdiImpl& brush) {
     const QRect box = toQRect(rect);
     QPainter painter;
     beginPainter(painter);
-    painter.fillRect(box, AfxColor(brush.color));
+    painter.fillRect(grid().map(box), AfxColor(brush.color));
     painter.end();
     noteDrawn(box);
 }
@@ -171,12 +204,17 @@ bool AfxDcImpl::roundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
     if (!image) {
         return false;
     }
+    // The shape is drawn on the surface's own pixels, so that its outline is one whole number of
+    // them wide on every side.
+    const AfxDeviceGrid onGrid = grid();
     AfxRoundRectStyle style;
     style.outline = AfxColor(m_pen.color);
-    style.outlineWidth = m_pen.penWidth;
+    style.outlineWidth = onGrid.length(m_pen.penWidth);
     style.face = AfxColor(m_brush.color);
     const QRect box(x1, y1, x2 - x1, y2 - y1);
-    AfxRasterRoundRect(*image, m_clip, box, x3, y3, style);
+    const std::optional<QRegion> clip =
+        m_clip ? std::optional<QRegion>(onGrid.map(*m_clip)) : std::nullopt;
+    AfxRasterRoundRect(*image, clip, onGrid.map(box), onGrid.length(x3), onGrid.length(y3), style);
     noteDrawn(box);
     return true;
 }
@@ -202,6 +240,7 @@ bool AfxDcImpl::lineTo(int x, int y) {
     pen.setJoinStyle(Qt::MiterJoin);
     QPainter painter;
     beginPainter(painter);
+    painter.scale(grid().scale(), grid().scale());
     painter.setPen(pen);
     painter.drawLine(from, to);
     painter.end();
@@ -214,31 +253,49 @@ COLORREF AfxDcImpl::setPixel(int x, int y, COLORREF colour) {
     if (!mayDraw(x, y)) {
         return static_cast<COLORREF>(-1);
     }
-    target()->setPixel(x, y, AfxColor(colour).rgb());
+    // The whole block of the view pixel, so that the pixel looks as large as a fill's.
+    const QRect block = grid().map(QRect(x, y, 1, 1));
+    const QRgb rgb = AfxColor(colour).rgb();
+    QImage& image = *target();
+    for (int row = block.top(); row <= block.bottom(); ++row) {
+        for (int column = block.left(); column <= block.right(); ++column) {
+            image.setPixel(column, row, rgb);
+        }
+    }
     noteDrawn(QRect(x, y, 1, 1));
     return colour;
 }
 
 COLORREF AfxDcImpl::getPixel(int x, int y) const {
     const QImage* image = target();
-    if (!image || !image->rect().contains(x, y)) {
+    if (!image || !viewRect().contains(x, y)) {
         return static_cast<COLORREF>(-1);
     }
-    const QRgb rgb = image->pixel(x, y);
+    const QRgb rgb = image->pixel(grid().map(QRect(x, y, 1, 1)).topLeft());
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
 bool AfxDcImpl::bitBlt(int x, int y, int width, int height, const AfxDrawingContext& source,
                        int xSource, int ySource) {
-    const QImage* from = static_cast<const AfxDcImpl&>(source).target();
+    const AfxDcImpl& sourceContext = static_cast<const AfxDcImpl&>(source);
+    const QImage* from = sourceContext.target();
     if (!from || !target()) {
         return false;
     }
     const QRect box(x, y, width, height);
+    const QRect to = grid().map(box);
+    const QRect part = sourceContext.grid().map(QRect(xSource, ySource, width, height));
     QPainter painter;
     beginPainter(painter);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(box.topLeft(), *from, QRect(xSource, ySource, width, height));
+    if (to.size() == part.size()) {
+        painter.drawImage(to.topLeft(), *from, part);
+    } else {
+        // A bitmap's pixels between surfaces of different grids: smoothed, as no block of whole
+        // pixels fits.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(to, *from, part);
+    }
     painter.end();
     noteDrawn(box);
     return true;

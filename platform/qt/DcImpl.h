@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AfxConstants.h"
+#include "qt/DeviceGrid.h"
 #include "qt/GdiImpl.h"
 #include "room/DrawingContext.h"
 
@@ -59,10 +60,13 @@ private:
     AfxQtWindow* window() const;
     // Where drawing goes; nullptr when the context has nothing to draw on.
     QImage* target() const;
+    // How the target's view pixels lie on its pixels, and its extent in view pixels.
+    AfxDeviceGrid grid() const;
+    QRect viewRect() const;
     // True when the pixel may be written: on the surface and inside the clip.
     bool mayDraw(int x, int y) const;
-    // A painter on the target with the context's clip and no antialiasing; limit, when given,
-    // is intersected with the clip.
+    // A painter on the target's own pixels with the context's clip and no antialiasing; limit,
+    // when given, is intersected with the clip.
     void beginPainter(QPainter& painter, const QRect* limit = nullptr) const;
     // Records that pixels in rect changed, for the window to show them.
     void noteDrawn(const QRect& rect) const;

@@ -8,6 +8,7 @@
 #include "qt/Fonts.h"
 #include "qt/QtWindow.h"
 #include "qt/ResourceImages.h"
+#include "qt/WindowFunctions.h"
 #include "room/EventQueue.h"
 
 #include <QApplication>
@@ -80,6 +81,7 @@ AfxDialogWidget::AfxDialogWidget(AfxQtWindow* window, const AfxDialogWindowParam
     }
     setWindowModality(Qt::ApplicationModal);
     winId();
+    AfxTellWindowFunctions(this, {.caption = true, .closeBox = true});
     if (owner) {
         // Owned but not a Qt child: disabling the owner must not disable the dialog too.
         windowHandle()->setTransientParent(owner->windowHandle());

@@ -8,12 +8,13 @@
 // the connection's own error state decides.
 #include "qt/DisplayWatch.h"
 
+#include "qt/Terminal.h"
+
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -21,8 +22,8 @@ namespace {
 struct Watch {
     std::atomic<xcb_connection_t*> connection{nullptr};
     QtMessageHandler previous = nullptr;
-    std::string line;       // what is said when the connection breaks
-    std::string memoryLine; // what is said when it breaks for lack of memory
+    QString line;       // what is said when the connection breaks
+    QString memoryLine; // what is said when it breaks for lack of memory
 };
 
 Watch& watch() {
@@ -38,9 +39,7 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         // Nothing can be shown any more; ending here leaves out the rest of Qt's and Xlib's words.
         // The connection also breaks when its own buffers cannot be allocated, with the display
         // still there: that is a lack of memory, and is told as one.
-        std::fputs(error == XCB_CONN_CLOSED_MEM_INSUFFICIENT ? w.memoryLine.c_str()
-                                                             : w.line.c_str(),
-                   stderr);
+        AfxSayLine(error == XCB_CONN_CLOSED_MEM_INSUFFICIENT ? w.memoryLine : w.line);
         std::_Exit(1);
     }
     w.previous(type, context, text);
@@ -55,10 +54,12 @@ AfxDisplayWatch::AfxDisplayWatch(const std::string& command) {
         return;
     }
     Watch& w = watch();
-    const std::string display = qgetenv("DISPLAY").toStdString();
-    w.line = command + ": the connection to the display '" + display + "' was lost\n";
-    w.memoryLine = command + ": not enough memory: the connection to the display '" + display +
-                   "' could not go on\n";
+    const QString display = AfxFromTerminal(qgetenv("DISPLAY").constData());
+    w.line = QStringLiteral("%1: the connection to the display '%2' was lost")
+                 .arg(QString::fromStdString(command), display);
+    w.memoryLine =
+        QStringLiteral("%1: not enough memory: the connection to the display '%2' could not go on")
+            .arg(QString::fromStdString(command), display);
     w.previous = qInstallMessageHandler(handleMessage);
     w.connection = x11->connection();
 }

@@ -1,6 +1,7 @@
 // Font fallback: the named Song face, then AR PL UMing CN, then any Simplified Chinese face.
 #include "qt/Fonts.h"
 
+#include "qt/Terminal.h"
 #include "room/StartUp.h"
 
 #include <QFontDatabase>
@@ -8,8 +9,9 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <map>
 
 namespace {
@@ -36,6 +38,26 @@ bool containsName(const QStringList& names, const QString& name) {
     return names.contains(name, Qt::CaseInsensitive);
 }
 
+// Whether fontconfig has a font for Simplified Chinese. Qt's font database belongs to the platform
+// plugin and need not be fontconfig's: the minimal plugin's is empty unless it is told
+// enable_fonts, though the fonts are installed.
+bool installedForChinese() {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh-cn"));
+    FcObjectSet* properties = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = pattern && properties ? FcFontList(nullptr, pattern, properties) : nullptr;
+    const bool found = fonts && fonts->nfont > 0;
+    if (fonts) {
+        FcFontSetDestroy(fonts);
+    }
+    if (properties) {
+        FcObjectSetDestroy(properties);
+    }
+    if (pattern) {
+        FcPatternDestroy(pattern);
+    }
+    return found;
+}
+
 // Families chosen for a face, computed once per face: the font database does not change in a run.
 const QStringList& familiesFor(const QString& face) {
     static std::map<QString, QStringList> chosen;
@@ -48,9 +70,9 @@ const QStringList& familiesFor(const QString& face) {
         AfxChooseFamilies(face, QFontDatabase::families(),
                           QFontDatabase::families(QFontDatabase::SimplifiedChinese), &warning);
     static bool warned = false;
-    if (!warning.isEmpty() && !warned) {
+    if (!warning.isEmpty() && !warned && !installedForChinese()) {
         warned = true;
-        std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
+        AfxSayLine(warning);
     }
     return chosen.emplace(face, families).first->second;
 }
@@ -80,7 +102,7 @@ QStringList AfxChooseFamilies(const QString& face, const QStringList& installed,
     if (!coversChinese && warning) {
         *warning = QStringLiteral("%1: no font with Simplified Chinese is installed, so Chinese "
                                   "text will not show")
-                       .arg(QString::fromLocal8Bit(program_invocation_short_name));
+                       .arg(AfxFromTerminal(program_invocation_short_name));
         if (!missingFontAdvice().isEmpty()) {
             *warning += QStringLiteral("; ") + missingFontAdvice();
         }

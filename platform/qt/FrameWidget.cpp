@@ -6,6 +6,7 @@
 #include "qt/MenuKeys.h"
 #include "qt/QtWindow.h"
 #include "qt/ResourceImages.h"
+#include "qt/WindowFunctions.h"
 #include "room/EventQueue.h"
 
 #include <QApplication>
@@ -86,6 +87,11 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowPara
         AfxMenuKeyGuard::guard(widget);
     }
     widget->watchExposure();
+    AfxTellWindowFunctions(widget, {.caption = params.caption,
+                                    .closeBox = params.closeBox,
+                                    .minimiseBox = params.minimiseBox,
+                                    .maximiseBox = params.maximiseBox,
+                                    .resizable = params.resizable});
     return window;
 }
 

@@ -145,18 +145,34 @@ void AfxQtWindow::place(const RECT& rectInParentClient) {
     }
     const QPoint origin = m_parent ? m_parent->clientOrigin() : QPoint(0, 0);
     m_widget->setGeometry(toQRect(rectInParentClient).translated(origin));
-    const QSize client = clientSize();
-    if (hasSurface() && m_surface.size() != client) {
-        QImage surface(client, QImage::Format_RGB32);
-        surface.fill(Qt::white);
-        if (!m_surface.isNull()) {
-            QPainter painter(&surface);
-            painter.drawImage(0, 0, m_surface);
-        }
-        m_surface = surface;
-        m_invalid = QRegion(QRect(QPoint(0, 0), client));
-        m_eraseWanted = true;
+    fitSurface(clientSize(), currentGrid());
+}
+
+void AfxQtWindow::followDevicePixelRatio() {
+    fitSurface(m_surfaceSize, currentGrid());
+}
+
+AfxDeviceGrid AfxQtWindow::currentGrid() const {
+    return m_widget ? AfxDeviceGrid::forRatio(m_widget->devicePixelRatioF()) : AfxDeviceGrid();
+}
+
+void AfxQtWindow::fitSurface(const QSize& client, const AfxDeviceGrid& grid) {
+    if (!hasSurface() || (client == m_surfaceSize && grid == m_grid)) {
+        return;
     }
+    QImage surface(grid.map(client), QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    if (!m_surface.isNull()) {
+        // On a new grid the old pixels are only a stand-in until the repaint.
+        QPainter painter(&surface);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !(grid == m_grid));
+        painter.drawImage(QRect(QPoint(0, 0), grid.map(m_surfaceSize)), m_surface);
+    }
+    m_surface = surface;
+    m_surfaceSize = client;
+    m_grid = grid;
+    m_invalid = QRegion(QRect(QPoint(0, 0), client));
+    m_eraseWanted = true;
 }
 
 void AfxQtWindow::invalidate(const RECT* rect, bool erase) {
@@ -184,6 +200,7 @@ bool AfxQtWindow::needsPaint() const {
 }
 
 QRegion AfxQtWindow::beginPaint(bool* erase) {
+    followDevicePixelRatio();
     ++m_openPaints;
     // Like BeginPaint: the region is taken and validated now, so invalidations made while
     // painting bring another repaint.
@@ -198,15 +215,20 @@ void AfxQtWindow::endPaint() {
 }
 
 void AfxQtWindow::noteDrawn(const QRect& rect) {
-    m_drawn = m_drawn.united(rect.intersected(m_surface.rect()));
+    m_drawn = m_drawn.united(rect.intersected(QRect(QPoint(0, 0), m_surfaceSize)));
 }
 
 void AfxQtWindow::present() {
     if (m_drawn.isEmpty() || !isVisible()) {
         return;
     }
-    const QRect area = m_drawn.translated(clientOrigin());
+    QRect area = m_drawn.translated(clientOrigin());
     m_drawn = QRect();
+    if (!m_grid.isViewPixels()) {
+        // Qt rounds the logical area to device pixels its own way; a pixel more on each side
+        // covers every block that was drawn.
+        area.adjust(-1, -1, 1, 1);
+    }
     AfxTrace("present");
     m_widget->repaint(area);
 }

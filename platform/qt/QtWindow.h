@@ -2,6 +2,7 @@
 #pragma once
 
 #include "qt/Accessibility.h"
+#include "qt/DeviceGrid.h"
 #include "room/Window.h"
 
 #include <QImage>
@@ -54,10 +55,16 @@ public:
     QPoint clientOrigin() const;
     QSize clientSize() const;
     // Child windows keep their client pixels on a surface that drawing writes into and the widget
-    // shows; other windows have none.
+    // shows; other windows have none. The surface covers surfaceSize() view pixels, laid on its
+    // own pixels by grid().
     bool hasSurface() const { return m_kind == AfxWindowKind::Child; }
     QImage& surface() { return m_surface; }
     const QImage& surface() const { return m_surface; }
+    QSize surfaceSize() const { return m_surfaceSize; }
+    const AfxDeviceGrid& grid() const { return m_grid; }
+    // Makes the surface anew when the screen's device pixel ratio has changed since it was made,
+    // and has the whole window repainted.
+    void followDevicePixelRatio();
 
     // A paint takes the waiting region, to draw in, and whether it asked for erasing; drawing
     // then goes to the screen at every present, and client contexts wait for the paint's end.
@@ -74,6 +81,10 @@ public:
     static AfxQtWindow* ofWidget(const QWidget* widget);
 
 private:
+    // Makes the surface for the client size on the grid, keeping what it showed.
+    void fitSurface(const QSize& client, const AfxDeviceGrid& grid);
+    // The grid for the screen the widget is on now.
+    AfxDeviceGrid currentGrid() const;
     // Width of the border and sunken edge drawn around a child's client area, on each side.
     int nonClientWidth() const;
 
@@ -82,6 +93,8 @@ private:
     AfxWindowEdges m_edges;
     QPointer<QWidget> m_widget;
     QImage m_surface;
+    QSize m_surfaceSize;
+    AfxDeviceGrid m_grid;
     QRect m_drawn;     // surface pixels changed since they were last shown
     QRegion m_invalid; // client area waiting for a repaint
     bool m_eraseWanted = false;

@@ -4,20 +4,22 @@
 #include "qt/StartUp.h"
 
 #include "qt/Accessibility.h"
+#include "qt/Descriptors.h"
 #include "qt/DisplayWatch.h"
+#include "qt/Terminal.h"
+#include "qt/XServerProbe.h"
 
 #include <QApplication>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-#include <xcb/xcb.h>
-
 #include <cerrno>
-#include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -31,15 +33,22 @@ const QLatin1String kThreadNotStarted("QThread::start: Thread creation error");
 // store alike. Short of memory, the window comes up and stays blank for ever.
 const QLatin1String kImageNotMade("QImage: out of memory, returning null image");
 
-// The handler that was in place before; Qt's hook is a plain function, so it is kept here.
+// The handler that was in place before, put back when the window system ends; Qt's hook is a
+// plain function, so it is kept here.
 QtMessageHandler& previousHandler() {
     static QtMessageHandler handler = nullptr;
     return handler;
 }
 
+// Qt's messages written as Qt writes them, in its format, but like the program's own lines: in
+// the terminal's encoding, and never held up by a standard error that nobody reads.
+void sayQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    AfxSayLine(qFormatLogMessage(type, context, message));
+}
+
 // A thread Qt cannot start or an image it cannot allocate ends the program at once with one
-// line, instead of a window that waits or stays blank for ever. Every other message goes on as
-// before.
+// line, instead of a window that waits or stays blank for ever. Every other message is written
+// as Qt would.
 void endWhenMemoryRunsOut(QtMsgType type, const QMessageLogContext& context,
                           const QString& message) {
     const bool threadNotStarted = message.startsWith(kThreadNotStarted);
@@ -48,15 +57,12 @@ void endWhenMemoryRunsOut(QtMsgType type, const QMessageLogContext& context,
         const QString what = threadNotStarted ? QStringLiteral("a thread could not be started ") +
                                                     message.mid(kThreadNotStarted.size()).trimmed()
                                               : QStringLiteral("an image could not be allocated");
-        std::fprintf(stderr, "%s: not enough memory: %s\n", program_invocation_short_name,
-                     what.toLocal8Bit().constData());
-        std::fflush(stderr);
+        AfxSayLine(QStringLiteral("%1: not enough memory: %2")
+                       .arg(AfxFromTerminal(program_invocation_short_name), what));
         // The application is half made; nothing of it may be destroyed on the way out.
         std::_Exit(1);
     }
-    if (previousHandler()) {
-        previousHandler()(type, context, message);
-    }
+    sayQtMessage(type, context, message);
 }
 
 const char* const kHowToFix =
@@ -64,26 +70,60 @@ const char* const kHowToFix =
 const char* const kHowToChoose =
     "start one, or choose another window system with QT_QPA_PLATFORM (xcb for X, wayland for "
     "Wayland)";
+const char* const kHowToBeLetIn =
+    "run the program as a user the server lets in, or point XAUTHORITY at the display's "
+    "authority file";
 const char* const kHowToChooseInstalled =
     "choose one that is installed with QT_QPA_PLATFORM (xcb for X, wayland for Wayland)";
 
-// Whether the X server that DISPLAY names answers.
-bool xServerAnswers(const QByteArray& display) {
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    return !failed;
+// What an X server that took the connection and cannot be used did, as a whole line; empty for
+// one that can be used, or that nothing could be reached at.
+QString xServerFault(const QString& display, const AfxXServerProbe& probe) {
+    switch (probe.answer) {
+    case AfxXServerAnswer::Silent:
+        return QStringLiteral("the X display '%1' took the connection but did not answer within "
+                              "%2 seconds — its server may be stopped or hung")
+            .arg(display)
+            .arg(kXServerAnswerSeconds);
+    case AfxXServerAnswer::TooFewColours:
+        return QStringLiteral("the X display '%1' has a screen of %2 bits, on which nothing can "
+                              "be drawn in colour — start its server with a depth of 16 or 24 "
+                              "bits")
+            .arg(display)
+            .arg(probe.depth);
+    default:
+        return QString();
+    }
 }
 
-// The X server that would be tried, when it does not answer: what it is, for a message.
-QString xServerProblem() {
+// What keeps a window system, the X server DISPLAY names or a Wayland compositor, from being
+// used; nothing when it can be.
+struct WindowSystemProblem {
+    QString named; // what was tried, as a message that names the window systems tried gives it
+    QString line;  // a whole line, for a server that took the connection and cannot be used
+    bool refused = false;
+    bool any() const { return !named.isEmpty(); }
+};
+
+WindowSystemProblem xServerProblem() {
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty()) {
-        return QStringLiteral("an X display (DISPLAY is not set)");
+        return {QStringLiteral("an X display (DISPLAY is not set)"), QString()};
     }
-    return xServerAnswers(display)
-               ? QString()
-               : QStringLiteral("the X display '%1'").arg(QString::fromLocal8Bit(display));
+    const QString named = AfxFromTerminal(display.constData());
+    const AfxXServerProbe probe = AfxProbeXServer(display);
+    switch (probe.answer) {
+    case AfxXServerAnswer::Answers:
+        return {};
+    case AfxXServerAnswer::Refused:
+        return {QStringLiteral("the X display '%1', whose server refused the connection (%2)")
+                    .arg(named, probe.reason),
+                QString(), true};
+    case AfxXServerAnswer::Unreachable:
+        return {QStringLiteral("the X display '%1'").arg(named), QString()};
+    default:
+        return {QStringLiteral("the X display '%1'").arg(named), xServerFault(named, probe)};
+    }
 }
 
 // The Wayland compositor that would be tried, when it does not answer. It is found as the
@@ -124,8 +164,11 @@ QString compositorProblem() {
 }
 
 // What keeps one of the platforms that can be asked first, Wayland or X, from starting.
-QString problemOf(const QString& platform) {
-    return platform.startsWith(QLatin1String("wayland")) ? compositorProblem() : xServerProblem();
+WindowSystemProblem problemOf(const QString& platform) {
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        return {compositorProblem(), QString()};
+    }
+    return xServerProblem();
 }
 
 // One line for window systems of which none answers.
@@ -134,18 +177,27 @@ QString unreachable(const QStringList& problems, const char* howToFix) {
         .arg(problems.join(QStringLiteral(" nor ")), QLatin1String(howToFix));
 }
 
+// The X server DISPLAY names, as the only window system that would be tried.
+QString onlyWindowSystemProblem() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        return QStringLiteral("no display is named — %1").arg(QLatin1String(kHowToFix));
+    }
+    const WindowSystemProblem xServer = xServerProblem();
+    if (!xServer.any() || !xServer.line.isEmpty()) {
+        return xServer.line;
+    }
+    if (xServer.refused) {
+        return QStringLiteral("cannot use %1 — %2")
+            .arg(xServer.named, QLatin1String(kHowToBeLetIn));
+    }
+    return QStringLiteral("cannot open display '%1' — %2")
+        .arg(AfxFromTerminal(qgetenv("DISPLAY").constData()), QLatin1String(kHowToFix));
+}
+
 QString displayProblem() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-            const QByteArray display = qgetenv("DISPLAY");
-            if (display.isEmpty()) {
-                return QStringLiteral("no display is named — %1").arg(QLatin1String(kHowToFix));
-            }
-            if (!xServerAnswers(display)) {
-                return QStringLiteral("cannot open display '%1' — %2")
-                    .arg(QString::fromLocal8Bit(display), QLatin1String(kHowToFix));
-            }
-            return QString();
+            return onlyWindowSystemProblem();
         }
         // Qt is to try Wayland first and fall back to X; a compositor that does not answer is
         // left out, so that Qt does not warn of it on its way to X.
@@ -154,12 +206,13 @@ QString displayProblem() {
             qputenv("QT_QPA_PLATFORM", "wayland;xcb");
             return QString();
         }
-        const QString xServer = xServerProblem();
-        if (xServer.isEmpty()) {
+        const WindowSystemProblem xServer = xServerProblem();
+        if (!xServer.any()) {
             qputenv("QT_QPA_PLATFORM", "xcb");
             return QString();
         }
-        return unreachable({compositor, xServer}, kHowToFix);
+        return xServer.line.isEmpty() ? unreachable({compositor, xServer.named}, kHowToFix)
+                                      : xServer.line;
     }
     // Qt tries the platforms named in turn. X and Wayland can be asked first; any other (the
     // offscreen one, a frame buffer, a bogus name) is left to Qt, whose failure the start of the
@@ -167,25 +220,60 @@ QString displayProblem() {
     const QStringList platforms =
         qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts);
     QStringList problems;
+    bool refused = false;
     for (const QString& platform : platforms) {
         if (!platform.startsWith(QLatin1String("wayland")) &&
             !platform.startsWith(QLatin1String("xcb"))) {
             return QString();
         }
-        const QString problem = problemOf(platform);
-        if (problem.isEmpty()) {
-            return QString();
+        const WindowSystemProblem problem = problemOf(platform);
+        if (!problem.any() || !problem.line.isEmpty()) {
+            return problem.line;
         }
-        problems << problem;
+        problems << problem.named;
+        refused = refused || problem.refused;
     }
-    return problems.isEmpty() ? QString() : unreachable(problems, kHowToChoose);
+    return problems.isEmpty() ? QString()
+                              : unreachable(problems, refused ? kHowToBeLetIn : kHowToChoose);
+}
+
+// Qt's scale factors, when one of them is a number no window can be drawn at: zero, below zero,
+// not a number or infinite. Qt takes any number it can read there and makes the window 1 × 1
+// pixels or none, never shown; what it cannot read it passes over. QT_SCREEN_SCALE_FACTORS holds
+// factors parted by ';', each alone or after a screen's name and '='.
+QString scaleProblem() {
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+        const QByteArray value = qgetenv(name);
+        for (const QByteArray& entry : value.split(';')) {
+            bool number = false;
+            const double factor = entry.mid(entry.indexOf('=') + 1).toDouble(&number);
+            if (number && !(std::isfinite(factor) && factor > 0)) {
+                return QStringLiteral("%1 is '%2', which is no scale a window can be drawn at — "
+                                      "give a number above 0, such as 1 or 2, or unset it")
+                    .arg(QLatin1String(name), AfxFromTerminal(value.constData()));
+            }
+        }
+    }
+    return QString();
+}
+
+// A text of a message's context, which Qt may leave out (null) and which Qt's format tells apart
+// from an empty one.
+using ContextText = std::optional<std::string>;
+
+ContextText keep(const char* text) {
+    return text ? ContextText(text) : std::nullopt;
+}
+
+const char* given(const ContextText& text) {
+    return text ? text->c_str() : nullptr;
 }
 
 // What Qt says while the application object is made, held back until it is known whether the
 // window system started.
 struct HeldMessage {
     QtMsgType type;
-    std::string file, function, category;
+    ContextText file, function, category;
     int line;
     QString text;
 };
@@ -221,25 +309,43 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     }
     if (type == QtFatalMsg) {
         const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
-        std::fprintf(stderr, "%s: cannot start the window system '%s' — %s\n",
-                     start.command.c_str(), platform.toLocal8Bit().constData(),
-                     kHowToChooseInstalled);
+        AfxSayLine(QStringLiteral("%1: cannot start the window system '%2' — %3")
+                       .arg(QString::fromStdString(start.command), platform,
+                            QLatin1String(kHowToChooseInstalled)));
         std::_Exit(1);
     }
-    start.held.push_back({type, context.file ? context.file : "",
-                          context.function ? context.function : "",
-                          context.category ? context.category : "", context.line, text});
+    start.held.push_back({type, keep(context.file), keep(context.function), keep(context.category),
+                          context.line, text});
 }
 
 } // namespace
 
-std::string AfxCheckDisplay() {
-    return displayProblem().toLocal8Bit().toStdString();
+void AfxPrepareProcess() {
+    AfxKeepStandardDescriptorsOpen();
+    AfxUseTerminalLocale();
+}
+
+void AfxSayProblem(const std::string& command, const std::string& problem) {
+    AfxSayLine(QString::fromStdString(command + ": " + problem));
+}
+
+bool AfxCheckStart(const std::string& command) {
+    QString problem = scaleProblem();
+    if (problem.isEmpty()) {
+        problem = AfxCheckDescriptorLimit();
+    }
+    if (problem.isEmpty()) {
+        problem = displayProblem();
+    }
+    if (!problem.isEmpty()) {
+        AfxSayProblem(command, problem.toStdString());
+    }
+    return problem.isEmpty();
 }
 
 void AfxPrepareApplicationAttributes() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
@@ -263,13 +369,22 @@ AfxWindowSystem::AfxWindowSystem(int argc, char** argv, const char* desktopEntry
         start.released = false;
         start.previous = qInstallMessageHandler(holdStartMessage);
         m_application = std::make_unique<QApplication>(m_argc, argv);
+        // A frame buffer that cannot be opened leaves Qt without a screen, and the first window
+        // would then fall on none.
+        if (QGuiApplication::screens().isEmpty()) {
+            AfxSayProblem(command, QStringLiteral("the window system '%1' has no screen — %2")
+                                       .arg(QGuiApplication::platformName(),
+                                            QLatin1String(kHowToChooseInstalled))
+                                       .toStdString());
+            std::_Exit(1);
+        }
         {
             // The window system has started: what Qt said on the way is said after all, and
             // from now on at once.
             const std::lock_guard<std::mutex> lock(start.guard);
             for (const HeldMessage& held : start.held) {
-                const QMessageLogContext context(held.file.c_str(), held.line,
-                                                 held.function.c_str(), held.category.c_str());
+                const QMessageLogContext context(given(held.file), held.line, given(held.function),
+                                                 given(held.category));
                 start.previous(held.type, context, held.text);
             }
             start.held.clear();

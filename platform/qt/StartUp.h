@@ -9,18 +9,19 @@
 class AfxDisplayWatch;
 class QApplication;
 
-// AfxCheckDisplay chooses the platform plugin when none is named and checks that the X display or
-// Wayland compositor it needs answers.
+// Besides its checks, AfxCheckStart chooses the platform plugin when none is named and checks
+// that the X display or Wayland compositor it needs answers.
 
-// Settings the application object must be created with: whole scale factors, so the view's
-// pixels are enlarged crisply on dense screens, and the menu bar kept inside the window, since
-// the window's size is computed with the bar in it.
+// Settings the application object must be created with: the screen's own scale factor, unrounded,
+// so that the window has the size the desktop asks for (the view draws evenly at fractional
+// factors too), and the menu bar kept inside the window, since the window's size is computed with
+// the bar in it.
 void AfxPrepareApplicationAttributes();
 
 // Qt's application for the length of a run, unless one exists already, named by the program's
 // desktop entry (its file name without ".desktop"). A window system that Qt cannot start ends
-// the program with status 1 and one line, which begins with the command's name; so does a display
-// connection lost while the application lives.
+// the program with status 1 and one line, which begins with the command's name; so do a window
+// system without a screen and a display connection lost while the application lives.
 class AfxWindowSystem : public AfxRunningWindowSystem {
 public:
     AfxWindowSystem(int argc, char** argv, const char* desktopEntry, const std::string& command);

@@ -3,14 +3,14 @@
 // and when it cannot be opened or written one line on stderr says so and tracing stops.
 #include "room/Trace.h"
 
+#include "qt/Terminal.h"
+
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -91,33 +91,20 @@ private:
         }
     }
 
-    // A write to a pipe whose reader has gone raises SIGPIPE, which would end the program. The
-    // signal is held off for the write and, when the write raised it, taken back, so that only
-    // the error remains.
+    // A pipe whose reader has gone must not end the program with SIGPIPE.
     ssize_t writeOnce() {
         if (!m_pipe) {
             return ::write(m_fd, m_heldBack.data(), m_heldBack.size());
         }
-        sigset_t brokenPipe;
-        sigset_t before;
-        sigemptyset(&brokenPipe);
-        sigaddset(&brokenPipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &brokenPipe, &before);
-        const ssize_t written = ::write(m_fd, m_heldBack.data(), m_heldBack.size());
-        const int error = errno;
-        if (written < 0 && error == EPIPE) {
-            const timespec now{};
-            sigtimedwait(&brokenPipe, nullptr, &now);
-        }
-        pthread_sigmask(SIG_SETMASK, &before, nullptr);
-        errno = error;
-        return written;
+        return AfxWriteWithoutBrokenPipeSignal(m_fd, m_heldBack.data(), m_heldBack.size());
     }
 
     // Says once what went wrong and why, and ends the trace; the program goes on without it.
     void stop(const char* what, const char* why) {
-        std::fprintf(stderr, "%s: %s the trace '%s': %s%s\n", program_invocation_short_name, what,
-                     m_path.c_str(), why, m_ending ? "" : "; going on without it");
+        AfxSayLine(QStringLiteral("%1: %2 the trace '%3': %4%5")
+                       .arg(AfxFromTerminal(program_invocation_short_name), QLatin1String(what),
+                            AfxFromTerminal(m_path.c_str()), AfxFromTerminal(why),
+                            m_ending ? QString() : QStringLiteral("; going on without it")));
         if (m_fd >= 0) {
             ::close(m_fd);
         }

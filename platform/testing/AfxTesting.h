@@ -11,9 +11,20 @@
 class CFont;
 class CWnd;
 
+// The screens a test process runs on: one unscaled screen unless it names a factor of device
+// pixels to logical ones, as QT_SCALE_FACTOR would, or the logical dots per inch a desktop gives
+// each screen, as Xft.dpi would (offscreen only; the screens stand side by side, 1600 device
+// pixels wide each, the first one at the left).
+struct AfxTestScreen {
+    std::string scaleFactor;
+    std::vector<int> dotsPerInch;
+};
+
 // Makes the window system usable in a test process (offscreen unless a platform is named);
 // call once in the test's main() before anything else of the layer.
-void AfxTestInit(int& argc, char** argv);
+void AfxTestInit(int& argc, char** argv, const AfxTestScreen& screen = {});
+// The screens that AfxTestInit was asked for.
+const AfxTestScreen& AfxTestScreenAsked();
 
 // The arguments that Qt's application left of its command line once it took its own options
 // out, the command first.
@@ -58,6 +69,18 @@ void AfxTestRequestClose(CWnd* pWnd);
 // The window's client area pixels as COLORREF values, row by row, in logical pixels.
 std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth = nullptr, int* pHeight = nullptr);
 COLORREF AfxTestGetPixel(CWnd* pWnd, int x, int y);
+// Moves the window's top-level window to a place on the desktop, in the first screen's logical
+// pixels, as a user dragging it there would.
+void AfxTestMoveTopLevel(CWnd* pWnd, int x, int y);
+// The client area as the window system shows it, in device pixels, and how many device pixels
+// one logical pixel spans.
+std::vector<COLORREF> AfxTestGrabClientDevice(CWnd* pWnd, int* pWidth, int* pHeight,
+                                              double* pScale);
+
+// The ink of a line of text in the face at a size in tenths of a point, rendered by the font
+// engine at that size times scale: black on white, cropped to the ink.
+std::vector<COLORREF> AfxTestTextInk(const char* face, int tenthsOfPoint, double scale,
+                                     const char* text, int* pWidth, int* pHeight);
 
 // Called at every Sleep with its argument; when it returns false the wait itself is skipped
 // (what was drawn is still shown). An empty function restores real sleeping.

@@ -18,7 +18,11 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
+#include <QTemporaryFile>
 #include <QWindow>
+
+#include <cmath>
 
 #include <memory>
 #include <utility>
@@ -103,14 +107,41 @@ void postKeyPress(UINT nChar, bool autoRepeat, UINT nRepCnt) {
     }
 }
 
+AfxTestScreen& screenAsked() {
+    static AfxTestScreen screen;
+    return screen;
+}
+
+// The image's pixels as COLORREF values, row by row.
+std::vector<COLORREF> colourRefs(const QImage& image) {
+    std::vector<COLORREF> pixels;
+    pixels.reserve(static_cast<std::size_t>(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb rgb = image.pixel(x, y);
+            pixels.push_back(RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+        }
+    }
+    return pixels;
+}
+
 } // namespace
 
-void AfxTestInit(int& argc, char** argv) {
+const AfxTestScreen& AfxTestScreenAsked() {
+    return screenAsked();
+}
+
+void AfxTestInit(int& argc, char** argv, const AfxTestScreen& screen) {
+    screenAsked() = screen;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+                             "QT_SCALE_FACTOR_ROUNDING_POLICY"}) {
         qunsetenv(name);
+    }
+    if (!screen.scaleFactor.empty()) {
+        qputenv("QT_SCALE_FACTOR", screen.scaleFactor.c_str());
     }
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         // Qt warns without one; a private folder like the one it would fall back to keeps it quiet.
@@ -118,6 +149,26 @@ void AfxTestInit(int& argc, char** argv) {
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
+    // The offscreen platform reads its screens from a file named with the platform, once, as
+    // the application is made.
+    QTemporaryFile screens(qEnvironmentVariable("XDG_RUNTIME_DIR") +
+                           QStringLiteral("/screens-XXXXXX.json"));
+    if (!screen.dotsPerInch.empty() && qgetenv("QT_QPA_PLATFORM") == "offscreen" &&
+        screens.open()) {
+        QStringList entries;
+        for (std::size_t i = 0; i < screen.dotsPerInch.size(); ++i) {
+            entries << QStringLiteral("{\"name\": \"screen%1\", \"x\": %2, \"y\": 0, "
+                                      "\"width\": 1600, \"height\": 1200, \"logicalDpi\": %3, "
+                                      "\"logicalBaseDpi\": 96, \"dpr\": 1}")
+                           .arg(i)
+                           .arg(1600 * static_cast<int>(i))
+                           .arg(screen.dotsPerInch[i]);
+        }
+        screens.write(
+            QStringLiteral("{\"screens\": [%1]}").arg(entries.join(QStringLiteral(", "))).toUtf8());
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     }
     // Qt keeps a reference to the count for the application's whole life. The application is
     // left for the process's end to reclaim: destroying it after main has returned crashes Qt.
@@ -237,7 +288,6 @@ void AfxTestRequestClose(CWnd* pWnd) {
 }
 
 std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth, int* pHeight) {
-    std::vector<COLORREF> pixels;
     const AfxQtWindow* window = qtWindowOf(pWnd);
     QImage image;
     if (window && window->widget()) {
@@ -245,12 +295,7 @@ std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth, int* pHeight) {
             window->widget()->grab(QRect(window->clientOrigin(), window->clientSize())).toImage();
         image = image.scaled(window->clientSize()).convertToFormat(QImage::Format_RGB32);
     }
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb rgb = image.pixel(x, y);
-            pixels.push_back(RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)));
-        }
-    }
+    std::vector<COLORREF> pixels = colourRefs(image);
     if (pWidth) {
         *pWidth = image.width();
     }
@@ -268,6 +313,59 @@ COLORREF AfxTestGetPixel(CWnd* pWnd, int x, int y) {
         return static_cast<COLORREF>(-1);
     }
     return pixels[static_cast<std::size_t>(y * width + x)];
+}
+
+std::vector<COLORREF> AfxTestGrabClientDevice(CWnd* pWnd, int* pWidth, int* pHeight,
+                                              double* pScale) {
+    const AfxQtWindow* window = qtWindowOf(pWnd);
+    QImage image;
+    if (window && window->widget()) {
+        const QPixmap shown =
+            window->widget()->grab(QRect(window->clientOrigin(), window->clientSize()));
+        *pScale = shown.devicePixelRatio();
+        image = shown.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    *pWidth = image.width();
+    *pHeight = image.height();
+    return colourRefs(image);
+}
+
+std::vector<COLORREF> AfxTestTextInk(const char* face, int tenthsOfPoint, double scale,
+                                     const char* text, int* pWidth, int* pHeight) {
+    const QFont font =
+        AfxMakeFont(QString::fromUtf8(face),
+                    static_cast<int>(std::lround(AfxPointsToPixels(tenthsOfPoint) * scale)));
+    const QString line = QString::fromUtf8(text);
+    const QFontMetrics metrics(font);
+    const int margin = metrics.height();
+    QImage image(metrics.horizontalAdvance(line) + 2 * margin, 3 * metrics.height(),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(margin, margin + metrics.ascent()), line);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != QColor(Qt::white).rgb()) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    image = image.copy(ink);
+    *pWidth = image.width();
+    *pHeight = image.height();
+    return colourRefs(image);
+}
+
+void AfxTestMoveTopLevel(CWnd* pWnd, int x, int y) {
+    if (QWidget* widget = widgetOf(pWnd)) {
+        widget->window()->move(x, y);
+    }
 }
 
 void AfxTestSetSleepHook(std::function<bool(DWORD)> hook) {
