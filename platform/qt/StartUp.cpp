@@ -32,6 +32,23 @@ const QLatin1String kThreadNotStarted("QThread::start: Thread creation error");
 // that nothing can paint on: the view's picture, the title picture and the window's backing
 // store alike. Short of memory, the window comes up and stays blank for ever.
 const QLatin1String kImageNotMade("QImage: out of memory, returning null image");
+// Qt tells of a shared-memory picture of the window it could not map with this warning (12 is
+// ENOMEM), and the window then has nothing to paint on either.
+const QLatin1String kSegmentNotMapped("failed to mmap segment from X server (12:");
+
+// What of the program could not be made for lack of memory, by Qt's warning; empty for any other
+// message.
+QString memoryRunOut(const QString& message) {
+    if (message.startsWith(kThreadNotStarted)) {
+        // Qt adds the system's reason in parentheses.
+        return QStringLiteral("a thread could not be started ") +
+               message.mid(kThreadNotStarted.size()).trimmed();
+    }
+    if (message.startsWith(kImageNotMade) || message.startsWith(kSegmentNotMapped)) {
+        return QStringLiteral("an image could not be allocated");
+    }
+    return QString();
+}
 
 // The handler that was in place before, put back when the window system ends; Qt's hook is a
 // plain function, so it is kept here.
@@ -51,12 +68,7 @@ void sayQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 // as Qt would.
 void endWhenMemoryRunsOut(QtMsgType type, const QMessageLogContext& context,
                           const QString& message) {
-    const bool threadNotStarted = message.startsWith(kThreadNotStarted);
-    if (threadNotStarted || message.startsWith(kImageNotMade)) {
-        // Qt adds the system's reason for a thread in parentheses.
-        const QString what = threadNotStarted ? QStringLiteral("a thread could not be started ") +
-                                                    message.mid(kThreadNotStarted.size()).trimmed()
-                                              : QStringLiteral("an image could not be allocated");
+    if (const QString what = memoryRunOut(message); !what.isEmpty()) {
         AfxSayLine(QStringLiteral("%1: not enough memory: %2")
                        .arg(AfxFromTerminal(program_invocation_short_name), what));
         // The application is half made; nothing of it may be destroyed on the way out.
@@ -298,7 +310,7 @@ StartMessages& startMessages() {
 // program ends with status 1; what Qt had said before is left out with it.
 void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     StartMessages& start = startMessages();
-    if (text.startsWith(kThreadNotStarted) || text.startsWith(kImageNotMade)) {
+    if (!memoryRunOut(text).isEmpty()) {
         endWhenMemoryRunsOut(type, context, text);
     }
     std::unique_lock<std::mutex> lock(start.guard);
