@@ -207,14 +207,16 @@ bool AfxDcImpl::roundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
     // The shape is drawn on the surface's own pixels, so that its outline is one whole number of
     // them wide on every side.
     const AfxDeviceGrid onGrid = grid();
-    AfxRoundRectStyle style;
-    style.outline = AfxColor(m_pen.color);
-    style.outlineWidth = onGrid.length(m_pen.penWidth);
-    style.face = AfxColor(m_brush.color);
     const QRect box(x1, y1, x2 - x1, y2 - y1);
+    const QRect onPixels = onGrid.map(box);
+    const RECT shape{onPixels.left(), onPixels.top(), onPixels.left() + onPixels.width(),
+                     onPixels.top() + onPixels.height()};
     const std::optional<QRegion> clip =
         m_clip ? std::optional<QRegion>(onGrid.map(*m_clip)) : std::nullopt;
-    AfxRasterRoundRect(*image, clip, onGrid.map(box), onGrid.length(x3), onGrid.length(y3), style);
+    AfxRasterRoundRect(*image, clip,
+                       AfxRoundRectRows(shape, onGrid.length(x3), onGrid.length(y3),
+                                        onGrid.length(m_pen.penWidth)),
+                       AfxColor(m_pen.color).rgb(), AfxColor(m_brush.color).rgb());
     noteDrawn(box);
     return true;
 }

@@ -1,10 +1,10 @@
-// Drawing contexts in the page, with the original's geometry: half-open rectangles, lines without
-// their last point, exact pixels, aliased shapes and text. What is drawn on a window's surface
+// Drawing contexts in the page, with GDI's geometry: half-open rectangles, lines without their
+// last point, exact pixels, aliased shapes and text. What is drawn on a window's surface
 // reaches the canvas at the next present.
 #include "web/DcImpl.h"
 
+#include "room/RoundRectShape.h"
 #include "web/PageCalls.h"
-#include "web/RoundRect.h"
 #include "web/WebWindow.h"
 
 #include <algorithm>
@@ -162,12 +162,15 @@ bool AfxDcImpl::roundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
     if (!surface) {
         return false;
     }
-    AfxRoundRectStyle style;
-    style.outline = m_pen.color;
-    style.outlineWidth = m_pen.penWidth;
-    style.face = m_brush.color;
     const RECT box{x1, y1, x2, y2};
-    AfxDrawRoundRect(*surface, m_clip, box, x3, y3, style);
+    for (const AfxRoundRectRow& row : AfxRoundRectRows(box, x3, y3, m_pen.penWidth)) {
+        auto fill = [&](AfxSpan span, COLORREF colour) {
+            surface->fill(RECT{span.from, row.y, span.to, row.y + 1}, colour, m_clip);
+        };
+        fill(row.leftOutline, m_pen.color);
+        fill(row.face, m_brush.color);
+        fill(row.rightOutline, m_pen.color);
+    }
     noteDrawn(box);
     return true;
 }

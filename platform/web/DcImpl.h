@@ -1,5 +1,5 @@
 // A drawing context in the page: its target surface and clip, the selected objects' descriptions,
-// the text modes, and every drawing call with the original's geometry.
+// the text modes, and every drawing call with GDI's geometry.
 #pragma once
 
 #include "AfxConstants.h"

@@ -1,10 +1,10 @@
 // Rounded rectangles as row spans: each row's inset follows the corner ellipse through pixel
 // centres, the outline is the shape's rim and the face is what lies inside it.
-#include "web/RoundRect.h"
+#include "room/RoundRectShape.h"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstddef>
 
 namespace {
 
@@ -20,59 +20,50 @@ int cornerInset(int r, int ellipseWidth, int ellipseHeight) {
     return std::max(0, static_cast<int>(std::ceil(a - half - 0.5)));
 }
 
-// A half-open run of columns in one row.
-struct Span {
-    int from = 0;
-    int to = 0;
-    bool empty() const { return to <= from; }
-};
-
 } // namespace
 
-void AfxDrawRoundRect(AfxSurface& surface, const std::optional<RECT>& clip, const RECT& rect,
-                      int ellipseWidth, int ellipseHeight, const AfxRoundRectStyle& style) {
+std::vector<AfxRoundRectRow> AfxRoundRectRows(const RECT& rect, int ellipseWidth, int ellipseHeight,
+                                              int outlineWidth) {
     const int w = rect.right - rect.left;
     const int h = rect.bottom - rect.top;
     if (w <= 0 || h <= 0) {
-        return;
+        return {};
     }
     const int ew = std::clamp(ellipseWidth, 0, w);
     const int eh = std::clamp(ellipseHeight, 0, h);
-    std::vector<Span> shape(static_cast<std::size_t>(h));
+    std::vector<AfxSpan> shape(static_cast<std::size_t>(h));
     for (int r = 0; r < h; ++r) {
         const int inset = cornerInset(std::min(r, h - 1 - r), ew, eh);
-        shape[static_cast<std::size_t>(r)] = Span{inset, w - inset};
+        shape[static_cast<std::size_t>(r)] = AfxSpan{inset, w - inset};
     }
-    const int rim = style.outline ? std::max(1, style.outlineWidth) : 0;
+    const int rim = std::max(1, outlineWidth);
+    auto moved = [&](AfxSpan span) { return AfxSpan{rect.left + span.from, rect.left + span.to}; };
+    std::vector<AfxRoundRectRow> rows(static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
-        const Span row = shape[static_cast<std::size_t>(y)];
+        const AfxSpan row = shape[static_cast<std::size_t>(y)];
         // A pixel belongs to the face when every pixel up to the rim's width away, across and
         // down, still lies inside the shape; the rest of the row is outline.
-        Span face{row.from + rim, row.to - rim};
+        AfxSpan face{row.from + rim, row.to - rim};
         for (int d = 1; d <= rim && !face.empty(); ++d) {
             if (y - d < 0 || y + d >= h) {
-                face = Span{};
+                face = AfxSpan{};
                 break;
             }
-            for (const Span& other :
+            for (const AfxSpan& other :
                  {shape[static_cast<std::size_t>(y - d)], shape[static_cast<std::size_t>(y + d)]}) {
                 face.from = std::max(face.from, other.from);
                 face.to = std::min(face.to, other.to);
             }
         }
-        const int top = rect.top + y;
-        auto paint = [&](Span span, const std::optional<COLORREF>& colour) {
-            if (colour && !span.empty()) {
-                surface.fill(RECT{rect.left + span.from, top, rect.left + span.to, top + 1},
-                             *colour, clip);
-            }
-        };
+        AfxRoundRectRow& out = rows[static_cast<std::size_t>(y)];
+        out.y = rect.top + y;
         if (face.empty()) {
-            paint(row, style.outline);
+            out.leftOutline = moved(row);
             continue;
         }
-        paint(Span{row.from, face.from}, style.outline);
-        paint(face, style.face);
-        paint(Span{face.to, row.to}, style.outline);
+        out.leftOutline = moved(AfxSpan{row.from, face.from});
+        out.face = moved(face);
+        out.rightOutline = moved(AfxSpan{face.to, row.to});
     }
+    return rows;
 }
