@@ -110,15 +110,18 @@ void AfxTitleBar::mousePressEvent(QMouseEvent* event) {
     }
     if (closeBoxRect().contains(event->position().toPoint())) {
         m_closePressed = true;
-        return;
-    }
-    if (QWindow* handle = window()->windowHandle()) {
-        handle->startSystemMove();
+    } else {
+        m_dragFrom = event->position().toPoint();
+        m_dragArmed = true;
     }
 }
 
 void AfxTitleBar::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !m_closePressed) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    m_dragArmed = false;
+    if (!m_closePressed) {
         return;
     }
     m_closePressed = false;
@@ -129,7 +132,17 @@ void AfxTitleBar::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void AfxTitleBar::mouseMoveEvent(QMouseEvent* event) {
-    const bool hovered = closeBoxRect().contains(event->position().toPoint());
+    const QPoint at = event->position().toPoint();
+    // The compositor moves the window only once the pointer is dragged: a move asked for on a
+    // mere click can reach it after the button is up, and it would then take the pointer until
+    // the next click.
+    if (m_dragArmed && (at - m_dragFrom).manhattanLength() >= QApplication::startDragDistance()) {
+        m_dragArmed = false;
+        if (QWindow* handle = window()->windowHandle()) {
+            handle->startSystemMove();
+        }
+    }
+    const bool hovered = closeBoxRect().contains(at);
     if (hovered != m_closeHovered) {
         m_closeHovered = hovered;
         update();

@@ -25,6 +25,9 @@ private:
     QRect closeBoxRect() const;
 
     bool m_closeBox;
+    // A press on the caption, away from the close box, that a drag turns into a move.
+    QPoint m_dragFrom;
+    bool m_dragArmed = false;
     bool m_closePressed = false;
     bool m_closeHovered = false;
 };
