@@ -311,17 +311,17 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
                           context.line, text});
 }
 
-// Qt's one set of decorations on Wayland draws minimise and maximise boxes on every window, whatever
-// its flags say, and maximising a window of fixed size ends the connection. Where Qt may choose
-// Wayland, its decorations are turned off, and the room draws its windows' captions itself. Only
-// Qt's Wayland plugin reads the setting, and only as it starts.
+// Qt's one set of decorations on Wayland draws minimise and maximise boxes on every window,
+// whatever its flags say, and maximising a window of fixed size ends the connection. Where Qt may
+// choose Wayland, its decorations are turned off, and the room draws its windows' captions itself.
+// Only Qt's Wayland plugin reads the setting, and only as it starts.
 void leaveDecorationsToTheRoom() {
     const QStringList platforms =
         qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    const bool mayBeWayland =
-        platforms.isEmpty() || std::any_of(platforms.begin(), platforms.end(), [](const QString& p) {
-            return p.startsWith(QLatin1String("wayland"));
-        });
+    const bool mayBeWayland = platforms.isEmpty() ||
+                              std::any_of(platforms.begin(), platforms.end(), [](const QString& p) {
+                                  return p.startsWith(QLatin1String("wayland"));
+                              });
     if (mayBeWayland) {
         qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
     }

@@ -86,9 +86,9 @@ void AfxTitleBar::paintEvent(QPaintEvent*) {
     const int right = box.isEmpty() ? width() - kPadding : box.left() - kPadding;
     painter.setPen(fore);
     const QRect textArea(left, 0, std::max(0, right - left), height());
-    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight,
-                                              textArea.width()));
+    painter.drawText(
+        textArea, Qt::AlignLeft | Qt::AlignVCenter,
+        fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, textArea.width()));
 
     if (!box.isEmpty()) {
         if (m_closeHovered) {
