@@ -189,8 +189,7 @@ TEST(ScaledScreen, EveryCardOutlineHasOneWidthOnAllSidesAndItsCornersMatch) {
 TEST(ScaledScreen, TextsAreDrawnByTheFontAtTheDeviceSize) {
     RunningTrick run(kSeed);
     const DevicePicture picture = FirstStepScreen(run);
-    if (picture.WholeScale())
-        GTEST_SKIP() << "whole scales enlarge the view's pixels";
+    ASSERT_FALSE(picture.WholeScale()) << "registered only for fractional scales";
     const std::vector<Box> boxes = CardBoxes(picture);
     ASSERT_EQ(boxes.size(), static_cast<std::size_t>(kCellCount));
     const int margin = picture.Device(kRimMargin);
@@ -283,8 +282,7 @@ TEST(ScaledScreen, ViewPixelsCoverWholeBlocksThatAFillCoversAlike) {
 TEST(ScaledScreen, WholeScalesEnlargeEveryViewPixelExactly) {
     RunningTrick run(kSeed);
     const DevicePicture picture = FirstStepScreen(run);
-    if (!picture.WholeScale())
-        GTEST_SKIP() << "fractional scales draw at the device's resolution";
+    ASSERT_TRUE(picture.WholeScale()) << "registered only for whole scales";
     const ClientPicture view = GrabClient(&run.View());
     const int s = static_cast<int>(picture.scale);
     ASSERT_EQ(picture.pixels.width, view.width * s);
@@ -300,8 +298,7 @@ TEST(ScaledScreen, WholeScalesEnlargeEveryViewPixelExactly) {
 // as it did before once it is back.
 TEST(ScaledScreen, AWindowMovedToAScreenOfAnotherScaleIsDrawnAnewForIt) {
     const AfxTestScreen& screen = AfxTestScreenAsked();
-    if (screen.dotsPerInch.size() < 2)
-        GTEST_SKIP() << "needs a second screen";
+    ASSERT_GE(screen.dotsPerInch.size(), 2u) << "registered only for two screens";
     RunningTrick run(kSeed);
     const DevicePicture before = FirstStepScreen(run);
     const TrickState trick = run.Trick();

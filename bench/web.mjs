@@ -1,0 +1,153 @@
+// The browser build's figures in headless Chromium and Firefox ESR, measured from the page's own
+// clocks: navigation to the title on screen, press to presented, the reveal's length, the
+// dissolve's frames, and the sizes of the wasm and the script.
+//
+//   node bench/web.mjs SITE LOADS PERFORMANCES
+//
+// Prints the table in Markdown. The page is watched, not changed: the view's canvas is presented
+// with drawImage, which is timed, and a requestAnimationFrame loop numbers the display frames.
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import {serveSite, launch, openSite, waitForAnnouncements, kBrowsers} from '../tests/web/harness.mjs';
+
+const [siteFolder, loadsArg, performancesArg] = process.argv.slice(2);
+const loads = +loadsArg || 11;
+const performances = +performancesArg || 3;
+const kFrame = 1000 / 60;
+const kLatencyScreens = {1: 'move rules', 2: 'choice', 4: 'first step', 12: 'arrival', 13: 'game over'};
+
+async function watch(page) {
+  await page.evaluateOnNewDocument(() => {
+    const bench = window.__bench = {presents: [], frames: [], keys: []};
+    const draw = CanvasRenderingContext2D.prototype.drawImage;
+    CanvasRenderingContext2D.prototype.drawImage = function(...args) {
+      if (this.canvas.classList.contains('zk-view'))
+        bench.presents.push({t: performance.now(), frame: bench.frames.length});
+      return draw.apply(this, args);
+    };
+    const tick = (t) => { bench.frames.push(t); requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+    document.addEventListener('keydown', (e) => bench.keys.push(e.timeStamp), true);
+  });
+}
+
+function median(values) {
+  const v = [...values].sort((a, b) => a - b);
+  return v.length ? (v.length % 2 ? v[(v.length - 1) / 2] : (v[v.length / 2 - 1] + v[v.length / 2]) / 2) : NaN;
+}
+function percentile(values, p) {
+  const v = [...values].sort((a, b) => a - b);
+  return v[Math.min(v.length - 1, Math.ceil(p * v.length) - 1)];
+}
+
+// The display frame that first shows a present: the frame after the one it was drawn in.
+function shownAt(bench, present) {
+  return bench.frames[present.frame] ?? NaN;
+}
+
+async function measure(name, url) {
+  const browser = await launch(name);
+  const title = [];
+  for (let i = 0; i < loads; ++i) {
+    const page = await browser.newPage();
+    await watch(page);
+    const {page: p} = {page};
+    await openSiteOn(p, url);
+    await waitForAnnouncements(p, 1);
+    await p.waitForFunction(() => {
+      const b = window.__bench;
+      return b.presents.length && b.frames.length > b.presents[b.presents.length - 1].frame;
+    }, {polling: 'raf'});
+    const b = await p.evaluate(() => window.__bench);
+    title.push(shownAt(b, b.presents[b.presents.length - 1]));
+    await p.close();
+  }
+  const latency = Object.fromEntries(Object.keys(kLatencyScreens).map((s) => [s, []]));
+  const reveals = [], dissolveFrames = [], dissolveLengths = [];
+  const space = name === 'firefox' ? ' ' : 'Space';
+  for (let run = 0; run < performances; ++run) {
+    const page = await browser.newPage();
+    await watch(page);
+    await openSiteOn(page, url);
+    await waitForAnnouncements(page, 1);
+    for (let screen = 1; screen <= 13; ++screen) {
+      const before = await page.evaluate(() => window.__bench.presents.length);
+      await page.keyboard.press(space);
+      await waitForAnnouncements(page, screen + 1);
+      await page.waitForFunction(() => {
+        const b = window.__bench;
+        return b.frames.length > b.presents[b.presents.length - 1].frame;
+      }, {polling: 'raf'});
+      const b = await page.evaluate(() => window.__bench);
+      const pressed = b.keys[b.keys.length - 1];
+      const mine = b.presents.slice(before);
+      if (kLatencyScreens[screen]) latency[screen].push(shownAt(b, mine[mine.length - 1]) - pressed);
+      if (screen === 3) reveals.push(mine[mine.length - 1].t - mine[0].t);
+      if (screen >= 5 && screen <= 11) {
+        // The first present shows the board and the name; each later one more of the dissolve.
+        dissolveFrames.push(new Set(mine.slice(1).map((p) => p.frame)).size);
+        dissolveLengths.push(mine[mine.length - 1].t - mine[0].t);
+      }
+    }
+    await page.close();
+  }
+  await browser.close();
+  return {title, latency, reveals, dissolveFrames, dissolveLengths};
+}
+
+async function openSiteOn(page, url) {
+  await page.setViewport({width: 800, height: 600, deviceScaleFactor: 1});
+  await page.evaluateOnNewDocument(() => {
+    window.__announcements = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const live = document.getElementById('zk-live');
+      new MutationObserver(() => { if (live.textContent) window.__announcements.push(live.textContent); })
+        .observe(live, {childList: true, subtree: true, characterData: true});
+    });
+  });
+  await page.goto(url, {waitUntil: 'load'});
+}
+
+function sizes(folder) {
+  const out = {};
+  for (const file of ['zenkaro.wasm', 'zenkaro.js', 'index.html', 'zenkaro.css']) {
+    const bytes = fs.readFileSync(path.join(folder, file));
+    out[file] = {raw: bytes.length, gzip: zlib.gzipSync(bytes, {level: 9}).length};
+  }
+  return out;
+}
+
+const ms = (v) => `${v.toFixed(1)} ms`;
+const kb = (v) => `${(v / 1024).toFixed(1)} KiB`;
+const yes = (ok) => (ok ? 'yes' : '**no**');
+
+const site = await serveSite(siteFolder);
+const results = {};
+for (const name of Object.keys(kBrowsers)) {
+  if (fs.existsSync(kBrowsers[name].executablePath)) results[name] = await measure(name, site.url);
+}
+site.close();
+
+const rows = [];
+for (const [name, r] of Object.entries(results)) {
+  const t = median(r.title);
+  rows.push(`| ${name}: navigation → title picture on screen, median / max | ${ms(t)} / ${ms(Math.max(...r.title))} | ≤ 150 ms | ${yes(t <= 150)} |`);
+  for (const [screen, label] of Object.entries(kLatencyScreens)) {
+    const v = r.latency[screen];
+    const p95 = percentile(v, 0.95);
+    rows.push(`| ${name}: press → presented on screen, screen ${screen} (${label}): median / p95 | ${ms(median(v))} / ${ms(p95)} | ≤ 1 frame (16.7 ms) | ${yes(p95 <= kFrame + 0.5)} |`);
+  }
+  const reveal = median(r.reveals);
+  rows.push(`| ${name}: the reveal, first cards → last card, median / max | ${ms(reveal)} / ${ms(Math.max(...r.reveals))} | 2500 ms ± 2 % | ${yes(Math.abs(reveal - 2500) <= 50)} |`);
+  const frames = median(r.dissolveFrames);
+  rows.push(`| ${name}: display frames showing a dissolve, median (min–max) | ${frames} (${Math.min(...r.dissolveFrames)}–${Math.max(...r.dissolveFrames)}) | 50 | ${yes(frames === 50)} |`);
+  rows.push(`| ${name}: a dissolve's length, median | ${ms(median(r.dissolveLengths))} | — | — |`);
+}
+const s = sizes(siteFolder);
+const total = s['zenkaro.wasm'].gzip + s['zenkaro.js'].gzip;
+rows.push(`| zenkaro.wasm, raw / gzipped | ${kb(s['zenkaro.wasm'].raw)} / ${kb(s['zenkaro.wasm'].gzip)} | — | — |`);
+rows.push(`| zenkaro.js, raw / gzipped | ${kb(s['zenkaro.js'].raw)} / ${kb(s['zenkaro.js'].gzip)} | — | — |`);
+rows.push(`| index.html and zenkaro.css, gzipped | ${kb(s['index.html'].gzip + s['zenkaro.css'].gzip)} | — | — |`);
+rows.push(`| wasm and script, gzipped in all | ${kb(total)} | ≤ 80 KB | ${yes(total <= 80 * 1000)} |`);
+console.log(`| figure | measured | goal | met? |\n|---|---|---|---|\n${rows.join('\n')}`);

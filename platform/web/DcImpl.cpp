@@ -1,0 +1,235 @@
+// Drawing contexts in the page, with the original's geometry: half-open rectangles, lines without
+// their last point, exact pixels, aliased shapes and text. What is drawn on a window's surface
+// reaches the canvas at the next present.
+#include "web/DcImpl.h"
+
+#include "web/PageCalls.h"
+#include "web/RoundRect.h"
+#include "web/WebWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr UINT kDtRight = 0x0002;
+constexpr UINT kDtBottom = 0x0008;
+
+AfxSurface whitePixel() {
+    return AfxSurface(1, 1, RGB(255, 255, 255));
+}
+
+// Whether pixel (px, py) belongs to a line from a to b with flat ends and half-width half, as the
+// desktop's rasterizer draws it: the pixel is sampled at its top-left corner, against the band
+// around the segment moved back by one pixel along itself, open at its start and closed at its end,
+// open on its left side and closed on its right.
+bool onStroke(int px, int py, POINT a, POINT b, double half) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (length == 0) {
+        return false;
+    }
+    const double ax = a.x - dx / length, ay = a.y - dy / length;
+    const double along = ((px - ax) * dx + (py - ay) * dy) / length;
+    const double across = ((px - ax) * dy - (py - ay) * dx) / length;
+    return along > 0 && along <= length && across > -half && across <= half;
+}
+
+} // namespace
+
+std::unique_ptr<AfxDrawingContext> AfxCreateDrawingContext() {
+    return std::make_unique<AfxDcImpl>();
+}
+
+void AfxDcImpl::openOnWindow(const std::shared_ptr<AfxPlatformWindow>& window) {
+    m_target = Target::Window;
+    m_window = window;
+}
+
+bool AfxDcImpl::beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) {
+    openOnWindow(window);
+    bool erase = false;
+    m_clip = window ? static_cast<AfxWebWindow&>(*window).beginPaint(&erase) : RECT{};
+    return erase;
+}
+
+void AfxDcImpl::endPaint() {
+    if (AfxWebWindow* webWindow = window()) {
+        webWindow->endPaint();
+    }
+}
+
+void AfxDcImpl::closeClient() {
+    if (AfxWebWindow* webWindow = window(); webWindow && !webWindow->isPainting()) {
+        webWindow->present();
+    }
+}
+
+void AfxDcImpl::makeMemory() {
+    m_target = Target::Memory;
+    m_window.reset();
+    m_memorySurface = whitePixel();
+}
+
+void AfxDcImpl::useBitmap(const AfxGdiImpl& bitmap) {
+    m_memorySurface = bitmap.bitmap ? bitmap.bitmap->image : whitePixel();
+}
+
+bool AfxDcImpl::release() {
+    if (m_target == Target::None) {
+        return false;
+    }
+    m_target = Target::None;
+    m_window.reset();
+    m_memorySurface = AfxSurface();
+    return true;
+}
+
+AfxWebWindow* AfxDcImpl::window() const {
+    if (m_target != Target::Window) {
+        return nullptr;
+    }
+    return static_cast<AfxWebWindow*>(m_window.lock().get());
+}
+
+AfxSurface* AfxDcImpl::target() const {
+    if (m_target == Target::Memory) {
+        return const_cast<AfxSurface*>(&m_memorySurface);
+    }
+    AfxWebWindow* webWindow = window();
+    return webWindow && webWindow->hasSurface() ? &webWindow->surface() : nullptr;
+}
+
+void AfxDcImpl::noteDrawn(const RECT& rect) const {
+    if (AfxWebWindow* webWindow = window()) {
+        webWindow->noteDrawn(m_clip ? AfxIntersectRects(*m_clip, rect) : rect);
+    }
+}
+
+int AfxDcImpl::drawText(const char* string, int count, const RECT& rect, UINT format) {
+    const std::string text = count < 0 ? std::string(string) : std::string(string, count);
+    const int size = m_fontPixelSize;
+    const double width = zk_text_width(text.c_str(), size);
+    const int ascent = zk_font_ascent(size);
+    const int height = ascent + zk_font_descent(size);
+    const double boxWidth = rect.right - rect.left;
+    const int boxHeight = rect.bottom - rect.top;
+    const double x = (format & DT_CENTER)  ? rect.left + (boxWidth - width) / 2
+                     : (format & kDtRight) ? rect.right - width
+                                           : rect.left;
+    // Vertical placement other than the top needs DT_SINGLELINE.
+    int top = rect.top;
+    if (format & DT_SINGLELINE) {
+        if (format & DT_VCENTER) {
+            top = rect.top + (boxHeight - height) / 2;
+        } else if (format & kDtBottom) {
+            top = rect.bottom - height;
+        }
+    }
+    AfxSurface* surface = target();
+    if (!surface) {
+        return height;
+    }
+    const int left = static_cast<int>(std::floor(x));
+    const RECT needed{left, top, static_cast<int>(std::ceil(x + width)), top + height};
+    RECT limit = (format & DT_NOCLIP) ? surface->bounds() : rect;
+    if (m_clip) {
+        limit = AfxIntersectRects(limit, *m_clip);
+    }
+    limit = AfxIntersectRects(limit, surface->bounds());
+    if (m_bkMode == OPAQUE) {
+        surface->fill(needed, m_bkColor, limit);
+    }
+    if (!AfxIsRectEmpty(limit)) {
+        zk_draw_text(const_cast<std::uint32_t*>(surface->data()), surface->width(),
+                     surface->height(), limit.left, limit.top, limit.right, limit.bottom,
+                     text.c_str(), size, x, top + ascent, m_textColor);
+    }
+    noteDrawn(AfxIntersectRects(AfxUniteRects(needed, rect), limit));
+    return height;
+}
+
+void AfxDcImpl::fillRect(const RECT& rect, const AfxGdiImpl& brush) {
+    if (AfxSurface* surface = target()) {
+        surface->fill(rect, brush.color, m_clip);
+        noteDrawn(rect);
+    }
+}
+
+bool AfxDcImpl::roundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
+    AfxSurface* surface = target();
+    if (!surface) {
+        return false;
+    }
+    AfxRoundRectStyle style;
+    style.outline = m_pen.color;
+    style.outlineWidth = m_pen.penWidth;
+    style.face = m_brush.color;
+    const RECT box{x1, y1, x2, y2};
+    AfxDrawRoundRect(*surface, m_clip, box, x3, y3, style);
+    noteDrawn(box);
+    return true;
+}
+
+POINT AfxDcImpl::moveTo(int x, int y) {
+    return std::exchange(m_position, POINT{x, y});
+}
+
+bool AfxDcImpl::lineTo(int x, int y) {
+    const POINT from = m_position;
+    m_position = POINT{x, y};
+    AfxSurface* surface = target();
+    if (!surface) {
+        return false;
+    }
+    // A line covers the pixels within half the pen's width of it, from its first point up to,
+    // not including, its last.
+    const int w = m_pen.penWidth;
+    const RECT box =
+        AfxIntersectRects(RECT{std::min(from.x, x) - w, std::min(from.y, y) - w,
+                               std::max(from.x, x) + w + 1, std::max(from.y, y) + w + 1},
+                          surface->bounds());
+    for (int py = box.top; py < box.bottom; ++py) {
+        for (int px = box.left; px < box.right; ++px) {
+            if (m_clip &&
+                AfxIsRectEmpty(AfxIntersectRects(*m_clip, RECT{px, py, px + 1, py + 1}))) {
+                continue;
+            }
+            if (onStroke(px, py, from, POINT{x, y}, w / 2.0)) {
+                surface->setPixel(px, py, m_pen.color);
+            }
+        }
+    }
+    noteDrawn(box);
+    return true;
+}
+
+COLORREF AfxDcImpl::setPixel(int x, int y, COLORREF colour) {
+    AfxSurface* surface = target();
+    const RECT pixel{x, y, x + 1, y + 1};
+    if (!surface || AfxIsRectEmpty(AfxIntersectRects(pixel, surface->bounds())) ||
+        (m_clip && AfxIsRectEmpty(AfxIntersectRects(pixel, *m_clip)))) {
+        return static_cast<COLORREF>(-1);
+    }
+    surface->setPixel(x, y, colour);
+    noteDrawn(pixel);
+    return colour;
+}
+
+COLORREF AfxDcImpl::getPixel(int x, int y) const {
+    const AfxSurface* surface = target();
+    return surface ? surface->pixel(x, y) : static_cast<COLORREF>(-1);
+}
+
+bool AfxDcImpl::bitBlt(int x, int y, int width, int height, const AfxDrawingContext& source,
+                       int xSource, int ySource) {
+    const AfxSurface* from = static_cast<const AfxDcImpl&>(source).target();
+    AfxSurface* surface = target();
+    if (!from || !surface) {
+        return false;
+    }
+    surface->copy(x, y, width, height, *from, xSource, ySource, m_clip);
+    noteDrawn(RECT{x, y, x + width, y + height});
+    return true;
+}

@@ -1,0 +1,45 @@
+// The thread's turns with the page: tasks run at the next turn, the wait for input and the pauses,
+// which Asyncify lets block as on the desktop. The page's callbacks only post; the message loop
+// alone waits, so that nothing is suspended inside a callback.
+#include "room/EventLoop.h"
+
+#include "room/EventQueue.h"
+#include "web/PageCalls.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<std::function<void()>>& soonTasks() {
+    static std::vector<std::function<void()>> tasks;
+    return tasks;
+}
+
+} // namespace
+
+// The page has delivered its input already, by callbacks that posted it; what is left to run are
+// the tasks asked for since the last turn.
+void AfxPumpWindowSystem() {
+    std::vector<std::function<void()>> tasks = std::exchange(soonTasks(), {});
+    for (auto& task : tasks) {
+        task();
+    }
+}
+
+void AfxWaitForWindowSystem() {
+    if (soonTasks().empty()) {
+        zk_wait_for_event();
+    }
+}
+
+void AfxPauseThread(DWORD milliseconds) {
+    zk_pause(milliseconds);
+}
+
+void AfxRunSoon(std::function<void()> task) {
+    if (task) {
+        soonTasks().push_back(std::move(task));
+        zk_wake();
+    }
+}

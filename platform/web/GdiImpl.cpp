@@ -1,0 +1,17 @@
+// Drawing objects in the page: fonts by their pixel size, and decoded bitmaps.
+#include "web/GdiImpl.h"
+
+#include "web/BitmapFile.h"
+
+std::shared_ptr<const AfxRoomFont> AfxCreateRoomFont(const char*, int tenthsOfPoint) {
+    // Points at the logical 96 dots per inch.
+    return std::make_shared<const AfxRoomFont>(AfxRoomFont{(tenthsOfPoint * 96 + 360) / 720});
+}
+
+std::shared_ptr<const AfxRoomBitmap> AfxLoadRoomBitmap(const AfxBinaryResource* bitmap) {
+    AfxSurface decoded = AfxDecodeBitmapFile(bitmap);
+    if (decoded.empty()) {
+        return nullptr;
+    }
+    return std::make_shared<const AfxRoomBitmap>(AfxRoomBitmap{std::move(decoded)});
+}

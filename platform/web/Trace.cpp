@@ -1,0 +1,7 @@
+// The page keeps no trace: it has no file to write to. Its figures come from the page's own
+// timing, which the browser benchmark reads.
+#include "room/Trace.h"
+
+void AfxTrace(const char*, const char*) {}
+
+void AfxTrace(const char*, long) {}

@@ -1,0 +1,121 @@
+// What the browser tests share: a static server for the built site, Debian's browsers started
+// headless through puppeteer-core, and waits on what the page does, never on the clock.
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.css': 'text/css', '.png': 'image/png', '.ico': 'image/x-icon',
+  '.webmanifest': 'application/manifest+json',
+};
+
+// Serves the folder on a free port of 127.0.0.1; only files inside it, never above it.
+export async function serveSite(folder) {
+  const root = fs.realpathSync(folder);
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    const wanted = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
+    const file = url.pathname.endsWith('/') ? path.join(wanted, 'index.html') : wanted;
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
+                             'Cache-Control': 'no-store'});
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+}
+
+export const kBrowsers = {
+  chromium: {browser: 'chrome', executablePath: '/usr/bin/chromium'},
+  firefox: {browser: 'firefox', executablePath: '/usr/bin/firefox-esr'},
+};
+
+// A headless browser with a profile of its own, which goes with it.
+export async function launch(name) {
+  const which = kBrowsers[name];
+  const args = name === 'chromium'
+    ? ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none', '--force-device-scale-factor=1']
+    : [];
+  return puppeteer.launch({...which, headless: true, args, protocolTimeout: 120000});
+}
+
+// Opens the site in a new page that records every console error and page error. Before the
+// program starts, the clock is set to the start second, so that the performance is the one
+// that second gives; and a watcher counts the live region's announcements.
+export async function openSite(browser, url, {seed, viewport, touch} = {}) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.setViewport(viewport || {width: 800, height: 600, deviceScaleFactor: 1,
+                                      hasTouch: !!touch, isMobile: !!touch});
+  await page.evaluateOnNewDocument((startSecond) => {
+    if (startSecond !== undefined) {
+      const offset = startSecond * 1000 - Date.now();
+      const realNow = Date.now;
+      Date.now = () => realNow() + offset;
+    }
+    window.__announcements = [];
+    new MutationObserver(() => {}).observe(document, {childList: true});
+    document.addEventListener('DOMContentLoaded', () => {
+      const live = document.getElementById('zk-live');
+      new MutationObserver(() => {
+        if (live.textContent) window.__announcements.push(live.textContent);
+      }).observe(live, {childList: true, subtree: true, characterData: true});
+    });
+  }, seed);
+  await page.goto(url, {waitUntil: 'load'});
+  return {page, errors};
+}
+
+// Waits until the page has made this many announcements, that is, painted that many screens.
+export async function waitForAnnouncements(page, count) {
+  await page.waitForFunction((n) => window.__announcements.length >= n, {timeout: 60000, polling: 'raf'}, count);
+  return page.evaluate(() => window.__announcements.slice());
+}
+
+// The view's pixels as 0xRRGGBB numbers, row by row.
+export async function grabView(page) {
+  return page.evaluate(() => {
+    const canvas = document.querySelector('canvas.zk-view');
+    const ctx = canvas.getContext('2d');
+    const data = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+    const pixels = new Array(canvas.width * canvas.height);
+    for (let i = 0; i < pixels.length; ++i)
+      pixels[i] = (data[4 * i] << 16) | (data[4 * i + 1] << 8) | data[4 * i + 2];
+    return {width: canvas.width, height: canvas.height, pixels};
+  });
+}
+
+// A binary PPM file's pixels as 0xRRGGBB numbers, row by row.
+export function readPpm(file) {
+  const bytes = fs.readFileSync(file);
+  const header = bytes.subarray(0, 64).toString('latin1').match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  if (!header) throw new Error(`${file} is not a binary PPM`);
+  const width = +header[1], height = +header[2];
+  const pixels = new Array(width * height);
+  for (let i = 0, at = header[0].length; i < pixels.length; ++i, at += 3)
+    pixels[i] = (bytes[at] << 16) | (bytes[at + 1] << 8) | bytes[at + 2];
+  return {width, height, pixels};
+}
+
+// The pixels that differ between two pictures of the same size, with a few of them to show.
+export function differences(a, b) {
+  if (a.width !== b.width || a.height !== b.height)
+    return {count: Infinity, shown: [`${a.width}×${a.height} against ${b.width}×${b.height}`]};
+  let count = 0;
+  const shown = [];
+  for (let i = 0; i < a.pixels.length; ++i) {
+    if (a.pixels[i] !== b.pixels[i]) {
+      if (shown.length < 5)
+        shown.push(`(${i % a.width}, ${Math.floor(i / a.width)}) ${a.pixels[i].toString(16)} for ${b.pixels[i].toString(16)}`);
+      ++count;
+    }
+  }
+  return {count, shown};
+}
