@@ -1,10 +1,11 @@
 // A bare Qt 6 program shaped like Zenkaro's title screen, to measure what Qt itself costs.
 //
 // It is a fixed-size main window with a two-menu menu bar over a 320 × 420 widget that paints the
-// title picture and takes the keyboard focus. With ZENKARO_TRACE naming a file it writes the lines
-// Zenkaro writes around a paint and when it takes a typed character, in Zenkaro's format, so that
-// bench/run reads both programs alike.
+// title picture, decoded once, and takes the keyboard focus. With ZENKARO_TRACE naming a file it
+// writes the lines Zenkaro writes around a paint and when it takes a typed character, in
+// Zenkaro's format, so that bench/run reads both programs alike.
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -88,9 +89,28 @@ public:
     }
 };
 
+// Whether a session bus is there to be used: one named in the environment, or the user's own
+// in the runtime folder, where libdbus looks for it.
+bool sessionBusKnown() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return true;
+    }
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo(QString::fromLocal8Bit(runtime + "/bus")).exists();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // What Zenkaro does too, so that neither program pays for what the other skips: the menu bar
+    // stays in the window rather than going to a desktop's global menu, and without a session bus
+    // none is started (libdbus would otherwise run dbus-launch on every start, for the
+    // accessibility bridge and the global menu). An address of no kind libdbus knows makes it
+    // refuse at once.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    if (!sessionBusKnown()) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
     TracingApplication application(argc, argv);
 
     QMainWindow window(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

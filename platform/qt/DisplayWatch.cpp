@@ -22,7 +22,8 @@ namespace {
 struct Watch {
     std::atomic<xcb_connection_t*> connection{nullptr};
     QtMessageHandler previous = nullptr;
-    QString line; // what is said when the connection breaks
+    QString line;       // what is said when the connection breaks
+    QString memoryLine; // what is said when it breaks for lack of memory
 };
 
 Watch& watch() {
@@ -33,9 +34,12 @@ Watch& watch() {
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     Watch& w = watch();
     xcb_connection_t* connection = w.connection.load();
-    if (connection && xcb_connection_has_error(connection)) {
+    const int error = connection ? xcb_connection_has_error(connection) : 0;
+    if (error) {
         // Nothing can be shown any more; ending here leaves out the rest of Qt's and Xlib's words.
-        AfxSayLine(w.line);
+        // The connection also breaks when its own buffers cannot be allocated, with the display
+        // still there: that is a lack of memory, and is told as one.
+        AfxSayLine(error == XCB_CONN_CLOSED_MEM_INSUFFICIENT ? w.memoryLine : w.line);
         std::_Exit(1);
     }
     w.previous(type, context, text);
@@ -50,9 +54,12 @@ AfxDisplayWatch::AfxDisplayWatch(const std::string& command) {
         return;
     }
     Watch& w = watch();
-    w.line =
-        QStringLiteral("%1: the connection to the display '%2' was lost")
-            .arg(QString::fromStdString(command), AfxFromTerminal(qgetenv("DISPLAY").constData()));
+    const QString display = AfxFromTerminal(qgetenv("DISPLAY").constData());
+    w.line = QStringLiteral("%1: the connection to the display '%2' was lost")
+                 .arg(QString::fromStdString(command), display);
+    w.memoryLine =
+        QStringLiteral("%1: not enough memory: the connection to the display '%2' could not go on")
+            .arg(QString::fromStdString(command), display);
     w.previous = qInstallMessageHandler(handleMessage);
     w.connection = x11->connection();
 }

@@ -4,15 +4,26 @@
 #include "qt/Fonts.h"
 #include "qt/ResourceImages.h"
 
+#include <map>
+
 std::shared_ptr<const AfxRoomFont> AfxCreateRoomFont(const char* face, int tenthsOfPoint) {
     return std::make_shared<const AfxRoomFont>(AfxRoomFont{
         AfxMakeFont(QString::fromUtf8(face ? face : ""), AfxPointsToPixels(tenthsOfPoint))});
 }
 
 std::shared_ptr<const AfxRoomBitmap> AfxLoadRoomBitmap(const AfxBinaryResource* bitmap) {
-    QImage decoded = AfxDecodeBitmap(bitmap);
-    if (decoded.isNull()) {
+    // A bitmap resource is part of the program and never changes, so it is decoded once, when it
+    // is first loaded, and every later load (a painter loads its picture on each paint) shares
+    // that picture, which nothing draws on.
+    static std::map<const AfxBinaryResource*, std::shared_ptr<const AfxRoomBitmap>> decoded;
+    if (const auto known = decoded.find(bitmap); known != decoded.end()) {
+        return known->second;
+    }
+    QImage image = AfxDecodeBitmap(bitmap);
+    if (image.isNull()) {
         return nullptr;
     }
-    return std::make_shared<const AfxRoomBitmap>(AfxRoomBitmap{decoded});
+    auto loaded = std::make_shared<const AfxRoomBitmap>(AfxRoomBitmap{std::move(image)});
+    decoded.emplace(bitmap, loaded);
+    return loaded;
 }

@@ -29,6 +29,27 @@ namespace {
 // for ever: the D-Bus connection's requests are answered on a thread of their own, and the X
 // connection is read on another. Short of memory, the window comes up and never paints.
 const QLatin1String kThreadNotStarted("QThread::start: Thread creation error");
+// Qt tells of an image it could not allocate only with this warning, and hands out a null image
+// that nothing can paint on: the view's picture, the title picture and the window's backing
+// store alike. Short of memory, the window comes up and stays blank for ever.
+const QLatin1String kImageNotMade("QImage: out of memory, returning null image");
+// Qt tells of a shared-memory picture of the window it could not map with this warning (12 is
+// ENOMEM), and the window then has nothing to paint on either.
+const QLatin1String kSegmentNotMapped("failed to mmap segment from X server (12:");
+
+// What of the program could not be made for lack of memory, by Qt's warning; empty for any other
+// message.
+QString memoryRunOut(const QString& message) {
+    if (message.startsWith(kThreadNotStarted)) {
+        // Qt adds the system's reason in parentheses.
+        return QStringLiteral("a thread could not be started ") +
+               message.mid(kThreadNotStarted.size()).trimmed();
+    }
+    if (message.startsWith(kImageNotMade) || message.startsWith(kSegmentNotMapped)) {
+        return QStringLiteral("an image could not be allocated");
+    }
+    return QString();
+}
 
 // The handler that was in place before, put back when the window system ends; Qt's hook is a
 // plain function, so it is kept here.
@@ -43,15 +64,14 @@ void sayQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     AfxSayLine(qFormatLogMessage(type, context, message));
 }
 
-// A thread Qt cannot start ends the program at once with one line, instead of a window that
-// waits for ever. Every other message is written as Qt would.
-void endWhenAThreadCannotStart(QtMsgType type, const QMessageLogContext& context,
-                               const QString& message) {
-    if (message.startsWith(kThreadNotStarted)) {
-        // Qt adds the system's reason in parentheses.
-        const QString reason = message.mid(kThreadNotStarted.size()).trimmed();
-        AfxSayLine(QStringLiteral("%1: not enough memory: a thread could not be started %2")
-                       .arg(AfxFromTerminal(program_invocation_short_name), reason));
+// A thread Qt cannot start or an image it cannot allocate ends the program at once with one
+// line, instead of a window that waits or stays blank for ever. Every other message is written
+// as Qt would.
+void endWhenMemoryRunsOut(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (const QString what = memoryRunOut(message); !what.isEmpty()) {
+        AfxSayLine(QStringLiteral("%1: not enough memory: %2")
+                       .arg(AfxFromTerminal(program_invocation_short_name), what));
         // The application is half made; nothing of it may be destroyed on the way out.
         std::_Exit(1);
     }
@@ -291,8 +311,8 @@ StartMessages& startMessages() {
 // program ends with status 1; what Qt had said before is left out with it.
 void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     StartMessages& start = startMessages();
-    if (text.startsWith(kThreadNotStarted)) {
-        endWhenAThreadCannotStart(type, context, text);
+    if (!memoryRunOut(text).isEmpty()) {
+        endWhenMemoryRunsOut(type, context, text);
     }
     std::unique_lock<std::mutex> lock(start.guard);
     if (start.released) {
@@ -370,9 +390,10 @@ AfxWindowSystem::AfxWindowSystem(int argc, char** argv, const char* desktopEntry
         AfxPrepareApplicationAttributes();
         AfxKeepToExistingSessionBus();
         leaveDecorationsToTheRoom();
-        // A thread that cannot be started is told at once for the application's whole life: the
-        // X connection's reader starts as the application is made, the D-Bus connection's later.
-        previousHandler() = qInstallMessageHandler(endWhenAThreadCannotStart);
+        // A thread that cannot be started, or an image that cannot be allocated, is told at once
+        // for the application's whole life: the X connection's reader starts as the application
+        // is made, the D-Bus connection's later, and the images come with the first paint.
+        previousHandler() = qInstallMessageHandler(endWhenMemoryRunsOut);
         StartMessages& start = startMessages();
         start.command = command;
         start.released = false;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with ./package in a temporary folder (lintian must report no error and
-# no warning) and checks what it installs and declares.
+# no warning), checks what it installs and declares, and runs its autopkgtests (debian/tests) on
+# it with autopkgtest's null runner: the package is installed on this machine for them and
+# purged afterwards unless it was installed before.
 set -euo pipefail
 source_dir=${1:?usage: debian-package.sh SOURCE_DIR}
 out=$(mktemp -d)
@@ -48,3 +50,28 @@ head -n1 "$root/usr/share/doc/zenkaro/copyright" |
   fail "the copyright file is not in the machine-readable format"
 
 echo "debian package: $(basename "$deb"), $(stat -c %s "$deb") bytes, installed size $(field Installed-Size) KiB, lintian clean"
+
+# The tests run from the source package that ./package built beside the .deb.
+dsc=$(dirname "$deb")/$(basename "$deb" | sed 's/_[^_]*\.deb$/.dsc/')
+[[ -f $dsc ]] || fail "./package left no source package $dsc"
+command -v autopkgtest >/dev/null || fail "autopkgtest is not installed (./test installs it)"
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+# Several checkouts on one machine take turns: each installs its own build of the package.
+exec {lock}>/tmp/zenkaro-autopkgtest.lock
+flock "$lock"
+installed_before=$(dpkg-query -W -f='${Status}' zenkaro 2>/dev/null || true)
+purge() {
+  [[ $installed_before == "install ok installed" ]] ||
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 purge -y -qq zenkaro >/dev/null 2>&1 || true
+}
+trap 'purge; rm -rf "$out"' EXIT
+if ! "${sudo[@]}" autopkgtest --output-dir "$out/autopkgtest" --summary-file "$out/summary" \
+       "$deb" "$dsc" -- null >"$out/autopkgtest.log" 2>&1; then
+  tail -n 60 "$out/autopkgtest.log" >&2
+  for said in "$out"/autopkgtest/*-stderr; do
+    [[ -s $said ]] && { echo "--- $(basename "$said")"; cat "$said"; } >&2
+  done
+  fail "the autopkgtests failed: $(tr '\n' ';' <"$out/summary")"
+fi
+echo "autopkgtest on the installed package: $(tr -s ' ' <"$out/summary" | paste -sd ';')"

@@ -51,7 +51,10 @@ check() {
   echo "$name: worked"
 }
 
-check "100000 KiB with a session bus" 100000 8192 "$session_bus" works-or-refuses
+# Where the memory runs out depends on the limit: a thread, the first image, or nothing at all.
+# The limits step through all of them.
 check "100000 KiB without a session bus" 100000 8192 none works-or-refuses
-check "200000 KiB with a session bus" 200000 8192 "$session_bus" works-or-refuses
+for memory in $(seq 100000 12000 280000); do
+  check "$memory KiB with a session bus" "$memory" 8192 "$session_bus" works-or-refuses
+done
 check "thread stacks larger than memory" 400000 1000000 "$session_bus" refuses

@@ -53,13 +53,18 @@ a11y_enable() {
 # for what it says. Speech Dispatcher is never started: Orca logs what it would speak without it.
 a11y_start_orca() {
   command -v orca >/dev/null || { echo "skipped: orca is not installed"; exit 77; }
-  # Orca refuses to start beside another Orca of the same user.
+  # Orca refuses to start beside another Orca of the same user, so the checkouts of one machine
+  # take turns: the lock is held until this script ends, after its Orca has stopped. Orca itself
+  # does not inherit it, so nothing it leaves behind can hold it.
+  exec {a11y_orca_lock}>"${TMPDIR:-/tmp}/zenkaro-orca-$(id -u).lock"
+  flock "$a11y_orca_lock"
   pgrep -u "$(id -u)" -x orca >/dev/null && fail "another Orca is running for this user"
   mkdir -p "$xs_work/orca"
   printf '%s\n' 'import orca.debug' 'if orca.debug.debugFile:' \
     '    orca.debug.debugFile.reconfigure(line_buffering=True)' >"$xs_work/orca/orca-customizations.py"
   SPEECHD_CMD=/bin/false LC_ALL=C.UTF-8 LANGUAGE= \
-    orca --debug-file="$xs_work/orca.log" --user-prefs="$xs_work/orca" >"$xs_work/orca.out" 2>&1 &
+    orca --debug-file="$xs_work/orca.log" --user-prefs="$xs_work/orca" >"$xs_work/orca.out" 2>&1 \
+    {a11y_orca_lock}>&- &
   a11y_orca=$!
   xs_pids+=($a11y_orca)
   poll "Orca to start" 60 a11y_orca_ready

@@ -27,10 +27,26 @@ xs_start_display() {
   openbox --sm-disable >"$xs_work/openbox.log" 2>&1 &
   xs_pids+=($!)
   for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
   done
-  fail "openbox did not start"
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+  # openbox names its supporting window early in its start-up, before it reads its configuration
+  # and theme. Events that reach it meanwhile, a window's map request among them, are read into
+  # its queue by its own requests, and its event loop, once it runs, sleeps until the next event
+  # arrives: a window mapped then stays unmapped until something else happens on the display,
+  # which may be never. The window manager is ready once it answers: told of fewer desktop names
+  # than desktops (after its start-up has named them), it names them all again. Each look
+  # changes a property of the root window, which openbox hears of, so that it wakes up and takes
+  # everything that waits.
+  poll "openbox to name its desktops" 30 xs_desktops_named
+  xprop -root -f _NET_DESKTOP_NAMES 8u -set _NET_DESKTOP_NAMES "desktop 1"
+  poll "openbox to answer" 30 xs_window_manager_answers
+}
+xs_desktops_named() { [[ $(xprop -root _NET_DESKTOP_NAMES 2>/dev/null) == *'", "'* ]]; }
+xs_window_manager_answers() {
+  xprop -root -f ZENKARO_TEST_WAKE 32c -set ZENKARO_TEST_WAKE 1
+  xs_desktops_named
 }
 
 # Starts the command in the background with its standard error kept for failure reports, waits
