@@ -16,7 +16,8 @@ xs_on_fail() { grep -h 'xdg_' "$xs_work/weston.log" 2>/dev/null | tail -n 20 | s
 
 # weston's output fills the X screen, so screenshots of the X screen are the compositor's.
 width=800 height=600 background=204060
-Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -noreset -nolisten tcp 3>"$xs_work/display" 2>"$xs_work/xvfb.log" &
+# The X server repeats no held key within a run.
+Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -noreset -nolisten tcp -ardelay 600000 3>"$xs_work/display" 2>"$xs_work/xvfb.log" &
 xs_pids+=($!)
 poll "Xvfb" 30 test -s "$xs_work/display"
 export DISPLAY=":$(head -n1 "$xs_work/display")"
@@ -127,11 +128,14 @@ press() {
 press
 wait_for "the rules screen" 60 screen_is rules
 
-# The About box, opened from the menu once the menu's popup is up; its caption is then the one in
-# the active colour.
+# The About box, opened from the menu; its caption is then the one in the active colour. The keys
+# are held until the menu is up, as a person holds them: weston grants the menu's popup only for
+# the newest key event, and Qt asks with the newest one it has seen, which a quick release may
+# already be.
 popups=$(requests 'xdg_surface@[0-9]*\.get_popup')
-xdotool key alt+h
+xdotool keydown alt+h
 poll "the help menu" 30 test "$(requests 'xdg_surface@[0-9]*\.get_popup')" -gt "$popups"
+xdotool keyup alt+h
 xdotool key a
 # The bounds of what is drawn in the active caption's colour.
 active_box() { convert "$xs_work/shot.png" -fill black +opaque "#$active_colour" -format '%@' info: 2>/dev/null; }
