@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -352,6 +353,12 @@ void leaveDecorationsToTheRoom() {
 void AfxPrepareProcess() {
     AfxKeepStandardDescriptorsOpen();
     AfxUseTerminalLocale();
+    // A write to a pipe or socket whose other end has gone fails with EPIPE and raises SIGPIPE,
+    // which would end the program with no word. The X library writes to the display connection
+    // before it may have read that the server went away, so a lost display could end the program
+    // by the signal instead of by the line that says so. Every writer of the program (the
+    // display connection, the trace, the terminal's lines) handles EPIPE itself.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void AfxSayProblem(const std::string& command, const std::string& problem) {

@@ -7,7 +7,6 @@
 #include <iconv.h>
 #include <langinfo.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,7 +78,7 @@ bool writeWithin(int fd, bool socket, const QByteArray& bytes) {
     std::size_t left = static_cast<std::size_t>(bytes.size());
     while (left > 0) {
         const ssize_t written = socket ? ::send(fd, data, left, MSG_DONTWAIT | MSG_NOSIGNAL)
-                                       : AfxWriteWithoutBrokenPipeSignal(fd, data, left);
+                                       : ::write(fd, data, left);
         if (written > 0) {
             data += written;
             left -= static_cast<std::size_t>(written);
@@ -157,23 +156,4 @@ void AfxSayLine(const QString& line) {
     if (!stuck && !writeStandardError(AfxToTerminal(line) + '\n')) {
         stuck = true;
     }
-}
-
-// The signal is held off for the write and, when the write raised it, taken back, so that only
-// the error remains.
-ssize_t AfxWriteWithoutBrokenPipeSignal(int fd, const char* data, std::size_t size) {
-    sigset_t brokenPipe;
-    sigset_t before;
-    sigemptyset(&brokenPipe);
-    sigaddset(&brokenPipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &brokenPipe, &before);
-    const ssize_t written = ::write(fd, data, size);
-    const int error = errno;
-    if (written < 0 && error == EPIPE) {
-        const timespec now{};
-        sigtimedwait(&brokenPipe, nullptr, &now);
-    }
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    errno = error;
-    return written;
 }

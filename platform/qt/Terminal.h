@@ -24,7 +24,3 @@ QByteArray AfxToTerminal(const QString& text);
 // moment to take it; after that the line is dropped, and so is every later one, so that the
 // program goes on, or ends, as it would have.
 void AfxSayLine(const QString& line);
-
-// write(2), for a descriptor that may be a pipe: a pipe whose reader has gone fails with EPIPE,
-// without the SIGPIPE that would end the program.
-ssize_t AfxWriteWithoutBrokenPipeSignal(int fd, const char* data, std::size_t size);

@@ -6,7 +6,6 @@
 #include "qt/Terminal.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,8 +35,6 @@ public:
             stop("cannot open", errno == ENXIO ? "nothing reads that pipe" : std::strerror(errno));
             return;
         }
-        struct stat status {};
-        m_pipe = ::fstat(m_fd, &status) == 0 && S_ISFIFO(status.st_mode);
     }
 
     // At the end of the run, what a slow reader has not taken yet is given one more chance.
@@ -91,13 +88,8 @@ private:
         }
     }
 
-    // A pipe whose reader has gone must not end the program with SIGPIPE.
-    ssize_t writeOnce() {
-        if (!m_pipe) {
-            return ::write(m_fd, m_heldBack.data(), m_heldBack.size());
-        }
-        return AfxWriteWithoutBrokenPipeSignal(m_fd, m_heldBack.data(), m_heldBack.size());
-    }
+    // A pipe whose reader has gone fails with EPIPE: start-up has the program ignore SIGPIPE.
+    ssize_t writeOnce() { return ::write(m_fd, m_heldBack.data(), m_heldBack.size()); }
 
     // Says once what went wrong and why, and ends the trace; the program goes on without it.
     void stop(const char* what, const char* why) {
@@ -114,7 +106,6 @@ private:
 
     std::string m_path;
     int m_fd = -1;
-    bool m_pipe = false;
     bool m_ending = false;  // the run is over
     std::string m_heldBack; // written lines a pipe has not taken yet
 };
