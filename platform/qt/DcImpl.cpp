@@ -4,6 +4,7 @@
 // each view pixel is a whole block, outlines keep one width and text is set at the device's size.
 #include "qt/DcImpl.h"
 
+#include "qt/Memory.h"
 #include "qt/QtWindow.h"
 #include "qt/Raster.h"
 
@@ -52,6 +53,7 @@ QFont fontOnGrid(QFont font, const AfxDeviceGrid& grid) {
 
 QImage whitePixel() {
     QImage image(1, 1, QImage::Format_RGB32);
+    AfxRequireImage(image);
     image.fill(Qt::white);
     return image;
 }

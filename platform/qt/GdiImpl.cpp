@@ -2,6 +2,7 @@
 #include "qt/GdiImpl.h"
 
 #include "qt/Fonts.h"
+#include "qt/Memory.h"
 #include "qt/ResourceImages.h"
 
 #include <map>
@@ -19,10 +20,13 @@ std::shared_ptr<const AfxRoomBitmap> AfxLoadRoomBitmap(const AfxBinaryResource* 
     if (const auto known = decoded.find(bitmap); known != decoded.end()) {
         return known->second;
     }
-    QImage image = AfxDecodeBitmap(bitmap);
-    if (image.isNull()) {
+    if (!bitmap) {
         return nullptr;
     }
+    // The bytes are the program's own and always decode; a picture that does not has found no
+    // memory for its pixels.
+    QImage image = AfxDecodeBitmap(bitmap);
+    AfxRequireImage(image);
     auto loaded = std::make_shared<const AfxRoomBitmap>(AfxRoomBitmap{std::move(image)});
     decoded.emplace(bitmap, loaded);
     return loaded;

@@ -1,6 +1,8 @@
 // The live windows in Qt, their client areas and surfaces, repaint regions and presenting.
 #include "qt/QtWindow.h"
 
+#include "qt/Memory.h"
+
 #include "room/EventQueue.h"
 #include "room/Trace.h"
 
@@ -161,6 +163,9 @@ void AfxQtWindow::fitSurface(const QSize& client, const AfxDeviceGrid& grid) {
         return;
     }
     QImage surface(grid.map(client), QImage::Format_RGB32);
+    if (!client.isEmpty()) {
+        AfxRequireImage(surface);
+    }
     surface.fill(Qt::white);
     if (!m_surface.isNull()) {
         // On a new grid the old pixels are only a stand-in until the repaint.

@@ -6,6 +6,7 @@
 #include "qt/Accessibility.h"
 #include "qt/Descriptors.h"
 #include "qt/DisplayWatch.h"
+#include "qt/Memory.h"
 #include "qt/Terminal.h"
 #include "qt/XServerProbe.h"
 
@@ -71,10 +72,7 @@ void sayQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 void endWhenMemoryRunsOut(QtMsgType type, const QMessageLogContext& context,
                           const QString& message) {
     if (const QString what = memoryRunOut(message); !what.isEmpty()) {
-        AfxSayLine(QStringLiteral("%1: not enough memory: %2")
-                       .arg(AfxFromTerminal(program_invocation_short_name), what));
-        // The application is half made; nothing of it may be destroyed on the way out.
-        std::_Exit(1);
+        AfxEndShortOfMemory(what);
     }
     sayQtMessage(type, context, message);
 }
@@ -359,6 +357,7 @@ void AfxPrepareProcess() {
     // by the signal instead of by the line that says so. Every writer of the program (the
     // display connection, the trace, the terminal's lines) handles EPIPE itself.
     std::signal(SIGPIPE, SIG_IGN);
+    AfxEndShortOfMemoryOnBadAlloc();
 }
 
 void AfxSayProblem(const std::string& command, const std::string& problem) {

@@ -77,8 +77,8 @@ bool writeWithin(int fd, bool socket, const QByteArray& bytes) {
     const char* data = bytes.constData();
     std::size_t left = static_cast<std::size_t>(bytes.size());
     while (left > 0) {
-        const ssize_t written = socket ? ::send(fd, data, left, MSG_DONTWAIT | MSG_NOSIGNAL)
-                                       : ::write(fd, data, left);
+        const ssize_t written =
+            socket ? ::send(fd, data, left, MSG_DONTWAIT | MSG_NOSIGNAL) : ::write(fd, data, left);
         if (written > 0) {
             data += written;
             left -= static_cast<std::size_t>(written);
@@ -150,10 +150,14 @@ QByteArray AfxToTerminal(const QString& text) {
 }
 
 void AfxSayLine(const QString& line) {
+    AfxSayTerminalLine(AfxToTerminal(line) + '\n');
+}
+
+void AfxSayTerminalLine(const QByteArray& bytes) {
     static std::mutex guard;
     static bool stuck = false;
     const std::lock_guard<std::mutex> lock(guard);
-    if (!stuck && !writeStandardError(AfxToTerminal(line) + '\n')) {
+    if (!stuck && !writeStandardError(bytes)) {
         stuck = true;
     }
 }

@@ -24,3 +24,6 @@ QByteArray AfxToTerminal(const QString& text);
 // moment to take it; after that the line is dropped, and so is every later one, so that the
 // program goes on, or ends, as it would have.
 void AfxSayLine(const QString& line);
+// The same for a line already in the terminal's encoding and ending in its newline, which asks
+// for no memory on the way: for when memory has run out.
+void AfxSayTerminalLine(const QByteArray& bytes);
