@@ -17,6 +17,8 @@ int GetSystemMetrics(int nIndex) {
         return kEdgeWidth;
     case SM_CYMENU:
         return AfxMenuBarHeight();
+    case SM_CYCAPTION:
+        return AfxCaptionHeight();
     default:
         return 0;
     }

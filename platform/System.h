@@ -13,8 +13,10 @@ inline constexpr int kAfxSystemFontTenthsOfPoint = 120;
 // is erased.
 inline constexpr COLORREF kAfxWindowColour = RGB(255, 255, 255);
 
-// Sizes in pixels. The window manager draws a frame's sizing border and caption outside the
-// window, so they take no room in it (SM_CXFRAME, SM_CYFRAME, SM_CYCAPTION are 0); a sunken edge
-// is 2 pixels on each side (SM_CXEDGE, SM_CYEDGE); a one-line menu bar is as high as the room
-// measures it in the application's font (SM_CYMENU), 0 before the window system has started.
+// Sizes in pixels. The window manager draws a frame's sizing border outside the window, so it
+// takes no room in it (SM_CXFRAME, SM_CYFRAME are 0); so does the caption on X11 (SM_CYCAPTION is
+// 0), while on Wayland the room draws it inside the window, as high as it measures it
+// (SM_CYCAPTION); a sunken edge is 2 pixels on each side (SM_CXEDGE, SM_CYEDGE); a one-line menu
+// bar is as high as the room measures it in the application's font (SM_CYMENU). The measured
+// ones are 0 before the window system has started.
 int GetSystemMetrics(int nIndex);

@@ -5,9 +5,11 @@
 #include "AfxConstants.h"
 
 #include "qt/DialogUnits.h"
+#include "qt/FixedSize.h"
 #include "qt/Fonts.h"
 #include "qt/QtWindow.h"
 #include "qt/ResourceImages.h"
+#include "qt/TitleBar.h"
 #include "qt/WindowFunctions.h"
 #include "room/EventQueue.h"
 
@@ -64,7 +66,12 @@ AfxDialogWidget::AfxDialogWidget(AfxQtWindow* window, const AfxDialogWindowParam
     const AfxDialogUnits units(font());
     const QRect area = units.toPixels(params.x, params.y, params.cx, params.cy);
     setWindowTitle(QString::fromUtf8(params.caption));
-    setFixedSize(area.size());
+    // A caption the room draws heads the dialog; the controls stand below it.
+    const int top = AfxTitleBar::drawsCaptions() ? AfxCaptionHeight() : 0;
+    if (top > 0) {
+        new AfxTitleBar(this, true);
+    }
+    AfxFixedSize::keep(this, area.size() + QSize(0, top));
     for (const AfxDialogControl& item : params.controls) {
         QWidget* control = nullptr;
         if (item.kind == AfxDialogControl::Kind::Button) {
@@ -76,7 +83,7 @@ AfxDialogWidget::AfxDialogWidget(AfxQtWindow* window, const AfxDialogWindowParam
         } else {
             control = makeLabel(item, this);
         }
-        control->setGeometry(units.toPixels(item.x, item.y, item.cx, item.cy));
+        control->setGeometry(units.toPixels(item.x, item.y, item.cx, item.cy).translated(0, top));
         control->setVisible(item.visible);
     }
     setWindowModality(Qt::ApplicationModal);

@@ -2,10 +2,12 @@
 // messages, the menu turned into a Qt menu bar.
 #include "qt/FrameWidget.h"
 
+#include "qt/FixedSize.h"
 #include "qt/KeyInput.h"
 #include "qt/MenuKeys.h"
 #include "qt/QtWindow.h"
 #include "qt/ResourceImages.h"
+#include "qt/TitleBar.h"
 #include "qt/WindowFunctions.h"
 #include "room/EventQueue.h"
 
@@ -71,7 +73,7 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowPara
     if (params.resizable) {
         widget->resize(size);
     } else {
-        widget->setFixedSize(size);
+        AfxFixedSize::keep(widget, size);
     }
     if (params.placed) {
         widget->move(params.x, params.y);
@@ -81,9 +83,15 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowPara
         widget->setWindowIcon(icon);
     }
     window->setWidget(widget);
+    int top = 0;
+    if (params.caption && AfxTitleBar::drawsCaptions()) {
+        new AfxTitleBar(widget, params.closeBox);
+        top = AfxCaptionHeight();
+        window->setCaptionHeight(top);
+    }
     if (!params.menuBar.empty()) {
         window->setMenuHeight(AfxMenuBarHeight());
-        widget->buildMenuBar(params.menuBar, AfxMenuBarHeight());
+        widget->buildMenuBar(params.menuBar, top, AfxMenuBarHeight());
         AfxMenuKeyGuard::guard(widget);
     }
     widget->watchExposure();
@@ -112,12 +120,12 @@ int AfxMenuBarHeight() {
 AfxFrameWidget::AfxFrameWidget(AfxQtWindow* window, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), m_window(window) {}
 
-void AfxFrameWidget::buildMenuBar(const std::vector<AfxMenuNode>& menu, int height) {
+void AfxFrameWidget::buildMenuBar(const std::vector<AfxMenuNode>& menu, int top, int height) {
     m_menuBar = new QMenuBar(this);
     // A desktop's global menu would take the bar out of the window and change the client area.
     m_menuBar->setNativeMenuBar(false);
     addEntries(m_menuBar, menu, m_window);
-    m_menuBar->setGeometry(0, 0, width(), height);
+    m_menuBar->setGeometry(0, top, width(), height);
     m_menuBar->setFixedHeight(height);
 }
 
@@ -147,7 +155,11 @@ void AfxFrameWidget::keyPressEvent(QKeyEvent* event) {
 
 void AfxFrameWidget::resizeEvent(QResizeEvent*) {
     if (m_menuBar) {
-        m_menuBar->setGeometry(0, 0, width(), m_menuBar->height());
+        m_menuBar->setGeometry(0, m_menuBar->y(), width(), m_menuBar->height());
+    }
+    // A size the compositor imposes for a while is no new layout: the frame keeps its panes.
+    if (AfxFixedSize::isImposed(this)) {
+        return;
     }
     AfxWindowEvent sized;
     sized.kind = AfxWindowEvent::Kind::Size;

@@ -15,8 +15,9 @@ class AfxFrameWidget : public QWidget {
 public:
     AfxFrameWidget(AfxQtWindow* window, Qt::WindowFlags flags);
 
-    // Builds the menu bar; its commands are queued to the frame.
-    void buildMenuBar(const std::vector<AfxMenuNode>& menu, int height);
+    // Builds the menu bar at a height from the top, below a caption the room draws; its commands
+    // are queued to the frame.
+    void buildMenuBar(const std::vector<AfxMenuNode>& menu, int top, int height);
     // Starts watching the native window for exposure, which invalidates the whole frame.
     void watchExposure();
 

@@ -121,7 +121,7 @@ int AfxQtWindow::nonClientWidth() const {
 
 QPoint AfxQtWindow::clientOrigin() const {
     const int edge = nonClientWidth();
-    return QPoint(edge, edge + m_menuHeight);
+    return QPoint(edge, edge + m_captionHeight + m_menuHeight);
 }
 
 QSize AfxQtWindow::clientSize() const {
@@ -131,7 +131,7 @@ QSize AfxQtWindow::clientSize() const {
     const int edge = nonClientWidth();
     const QSize outer = m_widget->size();
     return QSize(std::max(0, outer.width() - 2 * edge),
-                 std::max(0, outer.height() - 2 * edge - m_menuHeight));
+                 std::max(0, outer.height() - 2 * edge - m_captionHeight - m_menuHeight));
 }
 
 RECT AfxQtWindow::clientRect() const {

@@ -48,7 +48,9 @@ public:
     const AfxWindowEdges& edges() const { return m_edges; }
     AfxAnnouncement& announcement() { return m_announcement; }
     const AfxAnnouncement& announcement() const { return m_announcement; }
-    // A frame's menu bar takes this much of the widget above the client area.
+    // A frame's caption, when the room draws it, and its menu bar take this much of the widget
+    // above the client area.
+    void setCaptionHeight(int height) { m_captionHeight = height; }
     void setMenuHeight(int height) { m_menuHeight = height; }
 
     // Where the client area starts in widget coordinates, and its size.
@@ -99,6 +101,7 @@ private:
     QRegion m_invalid; // client area waiting for a repaint
     bool m_eraseWanted = false;
     int m_openPaints = 0;
+    int m_captionHeight = 0;
     int m_menuHeight = 0;
     AfxAnnouncement m_announcement;
 };

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -331,6 +332,22 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
                           context.line, text});
 }
 
+// Qt's one set of decorations on Wayland draws minimise and maximise boxes on every window,
+// whatever its flags say, and maximising a window of fixed size ends the connection. Where Qt may
+// choose Wayland, its decorations are turned off, and the room draws its windows' captions itself.
+// Only Qt's Wayland plugin reads the setting, and only as it starts.
+void leaveDecorationsToTheRoom() {
+    const QStringList platforms =
+        qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const bool mayBeWayland = platforms.isEmpty() ||
+                              std::any_of(platforms.begin(), platforms.end(), [](const QString& p) {
+                                  return p.startsWith(QLatin1String("wayland"));
+                              });
+    if (mayBeWayland) {
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+    }
+}
+
 } // namespace
 
 void AfxPrepareProcess() {
@@ -379,6 +396,7 @@ AfxWindowSystem::AfxWindowSystem(int argc, char** argv, const char* desktopEntry
         m_argc = argc;
         AfxPrepareApplicationAttributes();
         AfxKeepToExistingSessionBus();
+        leaveDecorationsToTheRoom();
         // A thread that cannot be started, or an image that cannot be allocated, is told at once
         // for the application's whole life: the X connection's reader starts as the application
         // is made, the D-Bus connection's later, and the images come with the first paint.

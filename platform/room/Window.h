@@ -81,7 +81,7 @@ struct AfxMenuNode {
 
 // What a frame window is made with. A frame has no surface: its client area holds its children.
 struct AfxFrameWindowParams {
-    int cx = 0, cy = 0;  // the window's size, menu bar included, without the decoration
+    int cx = 0, cy = 0;  // the window's size, menu bar and a caption the room draws included
     bool placed = false; // false leaves the position to the window system
     int x = 0, y = 0;
     const char* title = "";
@@ -136,3 +136,7 @@ void AfxPresentAll();
 // The height of a one-line menu bar in the application's font; 0 before the window system has
 // started.
 int AfxMenuBarHeight();
+// The height of the caption the room draws at the top of a top-level window, above its menu bar,
+// where the window system leaves that to the program; 0 where the window system draws captions
+// outside the window, and before it has started.
+int AfxCaptionHeight();

@@ -115,3 +115,9 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowPa
 int AfxMenuBarHeight() {
     return kMenuBarHeight;
 }
+
+int AfxCaptionHeight() {
+    // The page sets each window's caption above the size the window is made with, as a window
+    // manager draws it outside.
+    return 0;
+}
