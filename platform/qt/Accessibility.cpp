@@ -10,6 +10,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QPointer>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,6 +103,51 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     return nullptr;
 }
 
+// Qt's bridge to the accessibility bus comes up only once the session bus has answered where
+// that bus is, and what happens before then is told to nobody: on a loaded machine the main
+// window may already be active and the view may have the focus, and a screen reader would never
+// hear of either. When the bridge comes up, this tells it what is active and focused then. Qt
+// calls the observer before its bridge can send anything, so the telling waits for the next turn
+// of the event loop, and is left out when the focus has moved meanwhile: Qt has told that itself.
+class AfxAccessibilityCatchUp : public QObject, public QAccessible::ActivationObserver {
+public:
+    explicit AfxAccessibilityCatchUp(QObject* application) : QObject(application) {
+        QObject::connect(qApp, &QApplication::focusChanged, this, [this] { ++m_focusChanges; });
+        QAccessible::installActivationObserver(this);
+    }
+    ~AfxAccessibilityCatchUp() override { QAccessible::removeActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override {
+        if (!active) {
+            return;
+        }
+        const QPointer<QWidget> window = QApplication::activeWindow();
+        const QPointer<QWidget> focus = QApplication::focusWidget();
+        const int changes = m_focusChanges;
+        QMetaObject::invokeMethod(
+            this,
+            [this, window, focus, changes] {
+                if (changes != m_focusChanges || !QAccessible::isActive()) {
+                    return;
+                }
+                if (window && window->isActiveWindow()) {
+                    QAccessible::State activated;
+                    activated.active = true;
+                    QAccessibleStateChangeEvent event(window.data(), activated);
+                    QAccessible::updateAccessibility(&event);
+                }
+                if (focus && focus->hasFocus()) {
+                    QAccessibleEvent event(focus.data(), QAccessible::Focus);
+                    QAccessible::updateAccessibility(&event);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    int m_focusChanges = 0;
+};
+
 // The per-user bus of the session, which the D-Bus library finds by itself when no address is
 // named: a socket of the user's own in the runtime folder.
 bool userBusInRuntimeFolder() {
@@ -125,6 +171,7 @@ void AfxKeepToExistingSessionBus() {
 
 void AfxInstallAccessibleInterfaces() {
     QAccessible::installFactory(interfaceFor);
+    new AfxAccessibilityCatchUp(qApp);
 }
 
 void AfxAnnouncement::announce(QWidget* widget, const QString& text) {

@@ -9,6 +9,12 @@ program=${1:?usage: atspi-performance.sh PROGRAM}
 source "$(dirname "$0")/../support/x-session.sh"
 source "$(dirname "$0")/../support/a11y-session.sh"
 
+# A failure shows what the recorder heard, so that a missing event can be told from a late one.
+xs_on_fail() {
+  sed 's/^/recorder: /' "$xs_work/recorder.log" >&2
+  cut -c1-300 "$xs_work/events" | sed 's/^/event: /' >&2
+}
+
 xs_start_display
 a11y_start_buses --a11y=1
 /usr/bin/python3 -B "$a11y_dir/atspi-recorder.py" "Vandrel - Zenkaro" >"$xs_work/events" 2>"$xs_work/recorder.log" &

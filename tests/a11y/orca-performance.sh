@@ -13,6 +13,14 @@ xs_start_display
 a11y_start_buses
 a11y_start_orca
 
+# Types a key, writing down first how many lines Orca's debug file has: what Orca says from there
+# on answers this key. Orca's own echo of the key cannot mark that place, since the program can
+# answer before Orca hears of the key (see orca-speech.py).
+key() {
+  wc -l <"$xs_work/orca.log" >>"$xs_work/keys"
+  xdotool key "$1"
+}
+
 # Waits until Orca has said the text (the start of an utterance) the given number of times.
 said() {
   local text=$1 times=$2
@@ -26,19 +34,19 @@ said "Zenkaro" 1
 # Each press, and what Orca says of the screen it brings: its first line, and how many times a
 # screen that begins so has come, this one included.
 press() {
-  xdotool key space
+  key space
   said "$1" "$2"
 }
 
 press "如图所示" 1
 press "下面我们开始游戏" 1
 press "为了增加难度" 1
-xdotool key alt+h
+key alt+h
 said "关于 Zenkaro(A)..." 1
-xdotool key a
+key a
 poll "the About box" 30 about_open
 said "确定 push button." 1
-xdotool key Escape
+key Escape
 poll "the About box to close" 30 about_closed
 said "为了增加难度" 2
 press "请移动" 1
@@ -48,5 +56,5 @@ press "游 戏 结 束" 1
 
 a11y_stop_orca
 kill "$xs_app" 2>/dev/null
-/usr/bin/python3 -B "$a11y_dir/orca-speech.py" "$xs_work/orca.log" || fail "Orca did not say what the screens say"
+/usr/bin/python3 -B "$a11y_dir/orca-speech.py" "$xs_work/orca.log" "$xs_work/keys" || fail "Orca did not say what the screens say"
 echo "Orca said every screen once, in order"

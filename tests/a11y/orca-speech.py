@@ -2,11 +2,18 @@
 """Reads what Orca said during a whole performance from its debug file, and checks it.
 
 Orca writes every utterance as a SPEECH OUTPUT entry; an utterance of several lines continues on
-lines indented by 18 spaces. The echo of a typed key (for example 'space ') starts a new part of
-the run: what follows it is what Orca said in answer to that key. The check expects the run that
-orca-performance.sh makes: the start, three presses, the About box opened and closed, and ten more
-presses to the game-over screen. It prints every utterance, grouped by key, and one line for each
-fault, and exits 1 when there is any.
+lines indented by 18 spaces. orca-performance.sh writes down how many lines the debug file had
+when it typed each key, after Orca had said all it says of the key before: what Orca says from
+there on is its answer to that key. Orca's echo of the key (for example 'space ') does not mark
+where the answer starts: the key reaches Orca through the accessibility registry, and when the
+registry answers the program late, Qt delivers the key anyway and the program's answer can be
+spoken before the echo. The echoes are checked on their own, in order. The check expects the run
+that orca-performance.sh makes: the start, three presses, the About box opened and closed, and
+ten more presses to the game-over screen. It prints every utterance, grouped by key, and one
+line for each fault, and exits 1 when there is any.
+
+Usage: orca-speech.py ORCA_DEBUG_FILE KEYS_FILE, where each line of KEYS_FILE is the debug file's
+line count when a key was typed.
 """
 
 import re
@@ -23,16 +30,17 @@ KEY_ECHO = re.compile(r"^[a-z_ ]+ $")
 ORCA_OWN = {"Screen reader on.", "Screen reader off."}
 
 def read_entries(path):
-    """Every SPEECH OUTPUT entry's text in order, and the number of rejected speeches."""
+    """Every SPEECH OUTPUT entry in order, as (the line it starts on, counted from 0, its text),
+    and the number of rejected speeches."""
     entries, rejected, current = [], 0, None
     with open(path, encoding="utf-8", errors="replace") as log:
-        for line in log:
+        for number, line in enumerate(log):
             line = line.rstrip("\n")
             if current is not None and line.startswith(" " * 18):
-                current.append(line[18:])
+                current[1].append(line[18:])
                 continue
             if current is not None:
-                entries.append("\n".join(current))
+                entries.append((current[0], "\n".join(current[1])))
                 current = None
             found = ENTRY.match(line)
             if not found:
@@ -40,27 +48,28 @@ def read_entries(path):
             if found.group(1).startswith("SPEECH: bad content"):
                 rejected += 1
             else:
-                current = [line]
+                current = (number, [line])
     if current is not None:
-        entries.append("\n".join(current))
+        entries.append((current[0], "\n".join(current[1])))
     texts = []
-    for entry in entries:
+    for number, entry in entries:
         found = UTTERANCE.match(entry)
-        texts.append(found.group(1) if found else entry)
+        texts.append((number, found.group(1) if found else entry))
     return texts, rejected
 
 
-def split_by_key(texts):
-    """The utterances before the first key, then (key, utterances) for every key typed."""
-    parts = [("start", [])]
-    for text in texts:
+def split_by_key(texts, typed_at):
+    """The keys Orca echoed, in order; and the utterances before the first key, then those that
+    answer each key typed, by where in the debug file the key was typed."""
+    echoes, parts = [], [[]] + [[] for _ in typed_at]
+    for number, text in texts:
         if text in ORCA_OWN:
             continue
         if KEY_ECHO.match(text):
-            parts.append((text.strip(), []))
+            echoes.append(text.strip())
         else:
-            parts[-1][1].append(text)
-    return parts
+            parts[sum(1 for line in typed_at if line <= number)].append(text)
+    return echoes, parts
 
 
 def lines_of(utterance):
@@ -91,11 +100,14 @@ class Check:
 
 def main():
     texts, rejected = read_entries(sys.argv[1])
-    parts = split_by_key(texts)
-    for key, said in parts:
-        print(f"[{key}]")
-        for text in said:
+    with open(sys.argv[2], encoding="utf-8") as keys:
+        typed_at = [int(line) for line in keys if line.strip()]
+    echoes, said = split_by_key(texts, typed_at)
+    for n, part in enumerate(said):
+        print(f"[key {n}]" if n else "[start]")
+        for text in part:
             print("    " + text.replace("\n", "\n    "))
+    print(f"[echoes] {echoes}")
 
     check = Check()
     if rejected:
@@ -104,20 +116,20 @@ def main():
     # The window's caption when it becomes active, the view's name and description when it
     # takes the focus: the description is the title picture's words. When the window manager
     # gives the view the focus before the title is painted, the words come as a notification.
-    start = parts[0][1]
+    start = said[0]
     words = start[2:] if start[2:3] != ["notification."] else start[3:]
     if start[:2] != [f"{CAPTION} frame.", f"{VIEW}."] or len(words) != 1 \
             or lines_of(words[0]) != TITLE:
         check.fault("start", f"expected the caption, the view and the title's words, Orca said {start!r}")
 
-    keys = [key for key, _ in parts[1:]]
     expected_keys = ["space"] * 3 + ["left alt", "a", "escape"] + ["space"] * 10
-    if keys != expected_keys:
-        check.fault("keys", f"expected the keys {expected_keys}, Orca echoed {keys}")
+    if echoes != expected_keys or len(typed_at) != len(expected_keys):
+        check.fault("keys", f"expected the keys {expected_keys}, typed {len(typed_at)} keys, "
+                    f"Orca echoed {echoes}")
         return report(check)
 
     # The About box comes between the third press and the fourth.
-    said = [s for _, s in parts[1:]]
+    said = said[1:]
     menu, about, closed = said[3], said[4], said[5]
     presses = said[:3] + said[6:]
     screens = [check.announced(f"press {n}", speech, expected)
