@@ -45,8 +45,12 @@ export async function launch(name) {
 }
 
 // Opens the site in a new page that records every console error and page error. Before the
-// program starts, the clock is set to the start second, so that the performance is the one
-// that second gives; and a watcher counts the live region's announcements.
+// program starts, the page's clock is stopped in the middle of the start second, so that the
+// performance is the one that second gives however long the page takes to start: on a loaded
+// machine a browser can take more than a second to reach the program's seeding, and a clock
+// that ran on from the second's start then gave the next second's performance. Only the C
+// library's time() reads this clock; the program's pauses use timers. A watcher counts the live
+// region's announcements.
 export async function openSite(browser, url, {seed, viewport, touch} = {}) {
   const page = await browser.newPage();
   const errors = [];
@@ -55,11 +59,7 @@ export async function openSite(browser, url, {seed, viewport, touch} = {}) {
   await page.setViewport(viewport || {width: 800, height: 600, deviceScaleFactor: 1,
                                       hasTouch: !!touch, isMobile: !!touch});
   await page.evaluateOnNewDocument((startSecond) => {
-    if (startSecond !== undefined) {
-      const offset = startSecond * 1000 - Date.now();
-      const realNow = Date.now;
-      Date.now = () => realNow() + offset;
-    }
+    if (startSecond !== undefined) Date.now = () => startSecond * 1000 + 500;
     window.__announcements = [];
     new MutationObserver(() => {}).observe(document, {childList: true});
     document.addEventListener('DOMContentLoaded', () => {
