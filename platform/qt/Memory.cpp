@@ -6,12 +6,24 @@
 #include <QImage>
 #include <QString>
 
+#include <sys/resource.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <new>
 
 namespace {
+
+// A run's address space peaks at about 310 MiB when nothing limits it, most of it the heaps that
+// the C library reserves for each thread. Under a lower limit the C library makes do with less,
+// and a run works down to about 190 MiB, but in a limit below that the libraries under Qt meet
+// allocations they cannot survive: the session bus's library retries a failed one for ever while
+// it authenticates, and GLib aborts. Those libraries say nothing first, so the program refuses
+// such a limit before any of them runs. The figure leaves room for what another desktop loads
+// more: input methods, a larger accessibility bridge, more fonts.
+constexpr rlim_t kAddressSpaceNeeded = rlim_t{256} << 20;
+constexpr rlim_t kMiB = rlim_t{1} << 20;
 
 // The run-time library's own handler, for every exception that is not a failed allocation.
 std::terminate_handler& previousTerminate() {
@@ -60,4 +72,17 @@ void AfxRequireImage(const QImage& image) {
 void AfxEndShortOfMemoryOnBadAlloc() {
     allocationFailedLine() = AfxToTerminal(lineFor(QStringLiteral("an allocation failed"))) + '\n';
     previousTerminate() = std::set_terminate(endOnBadAlloc);
+}
+
+QString AfxCheckAddressSpace() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+        limit.rlim_cur >= kAddressSpaceNeeded) {
+        return {};
+    }
+    return QStringLiteral("not enough memory: the address space is limited to %1 MiB and a run "
+                          "needs %2 MiB — raise it with 'ulimit -v %3'")
+        .arg(limit.rlim_cur / kMiB)
+        .arg(kAddressSpaceNeeded / kMiB)
+        .arg(kAddressSpaceNeeded / 1024);
 }

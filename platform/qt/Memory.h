@@ -1,8 +1,9 @@
 // What the program does when memory runs out: it says so in one line and ends with status 1.
 #pragma once
 
+#include <QString>
+
 class QImage;
-class QString;
 
 // Says "PROGRAM: not enough memory: WHAT" and ends at once. The program may be half made, so
 // nothing of it is destroyed on the way out.
@@ -16,3 +17,7 @@ void AfxRequireImage(const QImage& image);
 // An allocation that throws std::bad_alloc where nothing catches it ends the program with the
 // line above instead of the run-time library's report and an abort.
 void AfxEndShortOfMemoryOnBadAlloc();
+
+// Checks that the address space the process may use is large enough for a run. Empty when it is;
+// otherwise one line saying how much a run needs, how little it may have, and how to raise it.
+QString AfxCheckAddressSpace();

@@ -370,6 +370,9 @@ bool AfxCheckStart(const std::string& command) {
         problem = AfxCheckDescriptorLimit();
     }
     if (problem.isEmpty()) {
+        problem = AfxCheckAddressSpace();
+    }
+    if (problem.isEmpty()) {
         problem = displayProblem();
     }
     if (!problem.isEmpty()) {

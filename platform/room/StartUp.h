@@ -27,9 +27,9 @@ void AfxPrepareProcess();
 void AfxSayProblem(const std::string& command, const std::string& problem);
 
 // Checks what a run needs before the window system starts, since Qt fails at some of them with an
-// abort or a window that is never shown: usable scale factors, enough file descriptors, and a
-// window system that answers. True when the run can go on; otherwise one line has said what is
-// wrong and how to mend it.
+// abort or a window that is never shown: usable scale factors, enough file descriptors and
+// address space, and a window system that answers. True when the run can go on; otherwise one
+// line has said what is wrong and how to mend it.
 bool AfxCheckStart(const std::string& command);
 
 // What the program tells its user to install when no font with Simplified Chinese is found; the

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The program short of memory never hangs: under each limit it either shows its title picture and
-# closes with Alt+F4, or says that it lacks memory and exits 1 at once. With a thread stack larger
-# than the whole address space no thread can be started at all, and it must say so. Exits 77 when
-# a display tool is missing.
+# The program short of memory never hangs. Under a limit on the address space lower than a run
+# needs it says so at once, before a window, and exits 1. Under each higher limit it either shows
+# its title picture and closes with Alt+F4, or says that it lacks memory and exits 1 at once. With
+# a thread stack larger than the whole address space no thread can be started at all, and it must
+# say so. Exits 77 when a display tool is missing.
 set -uo pipefail
 
 program=${1:?usage: low-memory.sh PROGRAM}
@@ -23,7 +24,8 @@ title_or_end() {
 }
 
 # name, address-space limit in KiB, stack limit in KiB, session bus address or "none", and what
-# may come of it: "works-or-refuses" or "refuses".
+# may come of it: "works-or-refuses", "refuses" (for lack of memory at any point) or
+# "refuses-at-once" (for a limit lower than a run needs, before any window).
 check() {
   local name=$1 memory=$2 stack=$3 bus=$4 allowed=$5
   (
@@ -39,10 +41,14 @@ check() {
     local status=$?
     ((status == 1)) && grep -q '^zenkaro: not enough memory' "$xs_work/stderr" ||
       fail "$name: ended with status $status and without saying it lacks memory"
+    if [[ $allowed == refuses-at-once ]]; then
+      grep -q "^zenkaro: not enough memory: the address space is limited to $((memory / 1024)) MiB and a run needs 256 MiB .* raise it with 'ulimit -v 262144'$" "$xs_work/stderr" ||
+        fail "$name: did not refuse the limit itself: $(head -n1 "$xs_work/stderr")"
+    fi
     echo "$name: said it lacks memory and exited 1: $(head -n1 "$xs_work/stderr")"
     return
   fi
-  [[ $allowed == works-or-refuses ]] || fail "$name: started although no thread can be started"
+  [[ $allowed == works-or-refuses ]] || fail "$name: started although it should have refused"
   wid=$(xdotool search --onlyvisible --name '^Vandrel - Zenkaro$' | head -n1)
   poll "$name: the main window to be active" 30 xs_window_active
   xdotool key alt+F4
@@ -51,10 +57,14 @@ check() {
   echo "$name: worked"
 }
 
-# Where the memory runs out depends on the limit: a thread, the first image, or nothing at all.
-# The limits step through all of them.
-check "100000 KiB without a session bus" 100000 8192 none works-or-refuses
-for memory in $(seq 100000 12000 280000); do
+# Below what a run needs, the libraries under Qt would meet allocations they cannot survive:
+# every such limit is refused, whether the session bus is there or not. Above it, where the
+# memory runs out depends on the limit: a thread, the first image, or nothing at all.
+check "100000 KiB without a session bus" 100000 8192 none refuses-at-once
+for memory in $(seq 100000 12000 256000) 262143; do
+  check "$memory KiB with a session bus" "$memory" 8192 "$session_bus" refuses-at-once
+done
+for memory in 262144 $(seq 268000 12000 340000); do
   check "$memory KiB with a session bus" "$memory" 8192 "$session_bus" works-or-refuses
 done
 check "thread stacks larger than memory" 400000 1000000 "$session_bus" refuses
