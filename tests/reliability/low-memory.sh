@@ -10,6 +10,25 @@ program=${1:?usage: low-memory.sh PROGRAM}
 source "$(dirname "$0")/../support/x-session.sh"
 command -v dbus-daemon >/dev/null || { echo "skipped: dbus-daemon is not installed"; exit 77; }
 
+# When a run does not end, what the window manager made of its window, and whether a change on
+# the display, which wakes the window manager, lets it go on.
+xs_on_fail() {
+  kill -0 "$xs_app" 2>/dev/null || return
+  local w
+  for w in $(xdotool search --name '^Vandrel - Zenkaro$' 2>/dev/null); do
+    echo "window $w: $(xwininfo -id "$w" | grep -o 'Map State: .*'), $(xprop -id "$w" WM_STATE | head -n2 | tr -s '\n\t ' ' ')" >&2
+  done
+  echo "$(xprop -root _NET_ACTIVE_WINDOW); $(xprop -root _NET_CLIENT_LIST)" >&2
+  xprop -root -f ZENKARO_TEST_WAKE 32c -set ZENKARO_TEST_WAKE 2
+  local deadline=$(($(now_ms) + 5000))
+  until xs_exited || (($(now_ms) > deadline)); do sleep 0.02; done
+  if xs_exited; then
+    echo "the program ended once the window manager was woken" >&2
+  else
+    echo "the program still runs after the window manager was woken" >&2
+  fi
+}
+
 xs_start_display
 dbus-daemon --session --nofork --nopidfile --address="unix:dir=$XDG_RUNTIME_DIR" \
   --print-address=3 3>"$xs_work/session-bus" 2>/dev/null &
