@@ -1,4 +1,5 @@
-// What the program does when memory runs out: it says so in one line and ends with status 1.
+// What the program does when memory runs out, and the address space it checks for before a run:
+// short of either, it says so in one line and ends with status 1.
 #include "qt/Memory.h"
 
 #include "qt/Terminal.h"
@@ -17,11 +18,12 @@ namespace {
 
 // A run's address space peaks at about 310 MiB when nothing limits it, most of it the heaps that
 // the C library reserves for each thread. Under a lower limit the C library makes do with less,
-// and a run works down to about 190 MiB, but in a limit below that the libraries under Qt meet
-// allocations they cannot survive: the session bus's library retries a failed one for ever while
-// it authenticates, and GLib aborts. Those libraries say nothing first, so the program refuses
-// such a limit before any of them runs. The figure leaves room for what another desktop loads
-// more: input methods, a larger accessibility bridge, more fonts.
+// and a run can work in as little as 110 MiB; but at some limits up to about 160 MiB the libraries
+// under Qt meet an allocation they cannot survive, and which limits those are changes from run to
+// run: the session bus's library retries a failed one for ever while it authenticates, and GLib
+// aborts. They say nothing first, so the program refuses any limit below a figure well clear of
+// that, before any of them runs; the rest leaves room for what another desktop loads more: input
+// methods, a larger accessibility bridge, more fonts.
 constexpr rlim_t kAddressSpaceNeeded = rlim_t{256} << 20;
 constexpr rlim_t kMiB = rlim_t{1} << 20;
 

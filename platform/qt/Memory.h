@@ -1,4 +1,5 @@
-// What the program does when memory runs out: it says so in one line and ends with status 1.
+// What the program does when memory runs out, and the address space it checks for before a run:
+// short of either, it says so in one line and ends with status 1.
 #pragma once
 
 #include <QString>
