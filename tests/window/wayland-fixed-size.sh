@@ -12,7 +12,13 @@ command -v weston >/dev/null || { echo "skipped: weston is not installed"; exit 
 [[ $(dpkg-query -W -f='${Status}' qt6-wayland 2>/dev/null) == "install ok installed" ]] ||
   { echo "skipped: qt6-wayland is not installed"; exit 77; }
 source "$(dirname "$0")/../support/x-session.sh"
-xs_on_fail() { grep -h 'xdg_' "$xs_work/weston.log" 2>/dev/null | tail -n 20 | sed 's/^/weston: /' >&2; }
+# A failure shows the compositor's last word on the windows, on the keyboard's and the pointer's
+# focus and on the keys and buttons it passed on, and what the program took from its queue.
+xs_on_fail() {
+  grep -h -E 'xdg_|wl_keyboard@[0-9]*\.(enter|leave|key)\(|wl_pointer@[0-9]*\.(enter|leave|button)\(' \
+    "$xs_work/weston.log" 2>/dev/null | tail -n 40 | sed 's/^/weston: /' >&2
+  tail -n 10 "$xs_trace" 2>/dev/null | sed 's/^/trace: /' >&2
+}
 
 # weston's output fills the X screen, so screenshots of the X screen are the compositor's.
 width=800 height=600 background=204060
