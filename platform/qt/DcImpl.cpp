@@ -65,8 +65,7 @@ std::unique_ptr<AfxDrawingContext> AfxCreateDrawingContext() {
 }
 
 void AfxDcImpl::openOnWindow(const std::shared_ptr<AfxPlatformWindow>& window) {
-    m_target = Target::Window;
-    m_window = window;
+    m_on.openOnWindow(window);
 }
 
 bool AfxDcImpl::beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) {
@@ -77,50 +76,31 @@ bool AfxDcImpl::beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) {
 }
 
 void AfxDcImpl::endPaint() {
-    if (AfxQtWindow* qtWindow = window()) {
-        qtWindow->endPaint();
-    }
+    m_on.endPaint();
 }
 
 void AfxDcImpl::closeClient() {
-    if (AfxQtWindow* qtWindow = window(); qtWindow && !qtWindow->isPainting()) {
-        qtWindow->present();
-    }
+    m_on.closeClient();
 }
 
 void AfxDcImpl::makeMemory() {
-    m_target = Target::Memory;
-    m_window.reset();
-    m_memorySurface = whitePixel();
+    m_on.makeMemory(whitePixel());
 }
 
 void AfxDcImpl::useBitmap(const AfxGdiImpl& bitmap) {
-    m_memorySurface = bitmap.bitmap ? bitmap.bitmap->image : whitePixel();
+    m_on.useMemorySurface(bitmap.bitmap ? bitmap.bitmap->image : whitePixel());
 }
 
 bool AfxDcImpl::release() {
-    if (m_target == Target::None) {
-        return false;
-    }
-    m_target = Target::None;
-    m_window.reset();
-    m_memorySurface = QImage();
-    return true;
+    return m_on.release();
 }
 
 AfxQtWindow* AfxDcImpl::window() const {
-    if (m_target != Target::Window) {
-        return nullptr;
-    }
-    return static_cast<AfxQtWindow*>(m_window.lock().get());
+    return m_on.window();
 }
 
 QImage* AfxDcImpl::target() const {
-    if (m_target == Target::Memory) {
-        return const_cast<QImage*>(&m_memorySurface);
-    }
-    AfxQtWindow* qtWindow = window();
-    return qtWindow && qtWindow->hasSurface() ? &qtWindow->surface() : nullptr;
+    return m_on.surface();
 }
 
 AfxDeviceGrid AfxDcImpl::grid() const {
@@ -129,8 +109,8 @@ AfxDeviceGrid AfxDcImpl::grid() const {
 }
 
 QRect AfxDcImpl::viewRect() const {
-    if (m_target == Target::Memory) {
-        return m_memorySurface.rect();
+    if (m_on.isMemory()) {
+        return m_on.surface()->rect();
     }
     const AfxQtWindow* qtWindow = window();
     return qtWindow && qtWindow->hasSurface() ? QRect(QPoint(0, 0), qtWindow->surfaceSize())

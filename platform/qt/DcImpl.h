@@ -6,6 +6,7 @@
 #include "qt/DeviceGrid.h"
 #include "qt/GdiImpl.h"
 #include "room/DrawingContext.h"
+#include "room/DrawingTarget.h"
 
 #include <QImage>
 #include <QPainter>
@@ -30,7 +31,7 @@ public:
 
     // A memory context draws on the bitmap selected into it, a 1 × 1 white one at first.
     void makeMemory() override;
-    bool isMemory() const override { return m_target == Target::Memory; }
+    bool isMemory() const override { return m_on.isMemory(); }
     void useBitmap(const AfxGdiImpl& bitmap) override;
     // Detaches the context from what it drew on; false when it was on nothing.
     bool release() override;
@@ -54,8 +55,6 @@ public:
                 int ySource) override;
 
 private:
-    enum class Target { None, Window, Memory };
-
     // The window drawn on, when it still exists and this is a window context.
     AfxQtWindow* window() const;
     // Where drawing goes; nullptr when the context has nothing to draw on.
@@ -71,10 +70,8 @@ private:
     // Records that pixels in rect changed, for the window to show them.
     void noteDrawn(const QRect& rect) const;
 
-    Target m_target = Target::None;
-    std::weak_ptr<AfxPlatformWindow> m_window;
+    AfxDrawingTarget<AfxQtWindow, QImage> m_on;
     std::optional<QRegion> m_clip;
-    QImage m_memorySurface;
     AfxGdiImpl m_pen;
     AfxGdiImpl m_brush;
     AfxGdiImpl m_font;

@@ -43,8 +43,7 @@ std::unique_ptr<AfxDrawingContext> AfxCreateDrawingContext() {
 }
 
 void AfxDcImpl::openOnWindow(const std::shared_ptr<AfxPlatformWindow>& window) {
-    m_target = Target::Window;
-    m_window = window;
+    m_on.openOnWindow(window);
 }
 
 bool AfxDcImpl::beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) {
@@ -55,50 +54,31 @@ bool AfxDcImpl::beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) {
 }
 
 void AfxDcImpl::endPaint() {
-    if (AfxWebWindow* webWindow = window()) {
-        webWindow->endPaint();
-    }
+    m_on.endPaint();
 }
 
 void AfxDcImpl::closeClient() {
-    if (AfxWebWindow* webWindow = window(); webWindow && !webWindow->isPainting()) {
-        webWindow->present();
-    }
+    m_on.closeClient();
 }
 
 void AfxDcImpl::makeMemory() {
-    m_target = Target::Memory;
-    m_window.reset();
-    m_memorySurface = whitePixel();
+    m_on.makeMemory(whitePixel());
 }
 
 void AfxDcImpl::useBitmap(const AfxGdiImpl& bitmap) {
-    m_memorySurface = bitmap.bitmap ? bitmap.bitmap->image : whitePixel();
+    m_on.useMemorySurface(bitmap.bitmap ? bitmap.bitmap->image : whitePixel());
 }
 
 bool AfxDcImpl::release() {
-    if (m_target == Target::None) {
-        return false;
-    }
-    m_target = Target::None;
-    m_window.reset();
-    m_memorySurface = AfxSurface();
-    return true;
+    return m_on.release();
 }
 
 AfxWebWindow* AfxDcImpl::window() const {
-    if (m_target != Target::Window) {
-        return nullptr;
-    }
-    return static_cast<AfxWebWindow*>(m_window.lock().get());
+    return m_on.window();
 }
 
 AfxSurface* AfxDcImpl::target() const {
-    if (m_target == Target::Memory) {
-        return const_cast<AfxSurface*>(&m_memorySurface);
-    }
-    AfxWebWindow* webWindow = window();
-    return webWindow && webWindow->hasSurface() ? &webWindow->surface() : nullptr;
+    return m_on.surface();
 }
 
 void AfxDcImpl::noteDrawn(const RECT& rect) const {

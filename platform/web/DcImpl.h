@@ -4,6 +4,7 @@
 
 #include "AfxConstants.h"
 #include "room/DrawingContext.h"
+#include "room/DrawingTarget.h"
 #include "web/GdiImpl.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ public:
     void closeClient() override;
 
     void makeMemory() override;
-    bool isMemory() const override { return m_target == Target::Memory; }
+    bool isMemory() const override { return m_on.isMemory(); }
     void useBitmap(const AfxGdiImpl& bitmap) override;
     bool release() override;
 
@@ -43,8 +44,6 @@ public:
                 int ySource) override;
 
 private:
-    enum class Target { None, Window, Memory };
-
     // The window drawn on, when it still exists and this is a window context.
     AfxWebWindow* window() const;
     // Where drawing goes; nullptr when the context has nothing to draw on.
@@ -52,10 +51,8 @@ private:
     // Records that pixels in rect changed, for the window to show them.
     void noteDrawn(const RECT& rect) const;
 
-    Target m_target = Target::None;
-    std::weak_ptr<AfxPlatformWindow> m_window;
+    AfxDrawingTarget<AfxWebWindow, AfxSurface> m_on;
     std::optional<RECT> m_clip;
-    AfxSurface m_memorySurface;
     AfxGdiImpl m_pen;
     AfxGdiImpl m_brush;
     int m_fontPixelSize = 16;

@@ -1,0 +1,77 @@
+// What a drawing context draws on, the same in every room: a window's surface while the window
+// exists, the bitmap selected into a memory context, or nothing.
+//
+// A room's context holds one, with the room's window type and its type of surface. The window
+// type gives endPaint, isPainting, present, hasSurface and surface.
+#pragma once
+
+#include "room/Window.h"
+
+#include <memory>
+#include <utility>
+
+template <class RoomWindow, class Surface>
+class AfxDrawingTarget {
+public:
+    void openOnWindow(const std::shared_ptr<AfxPlatformWindow>& window) {
+        m_kind = Kind::Window;
+        m_window = window;
+    }
+
+    // A memory context draws on its own surface, which starts as the given one.
+    void makeMemory(Surface surface) {
+        m_kind = Kind::Memory;
+        m_window.reset();
+        m_memorySurface = std::move(surface);
+    }
+    bool isMemory() const { return m_kind == Kind::Memory; }
+    void useMemorySurface(Surface surface) { m_memorySurface = std::move(surface); }
+
+    void endPaint() {
+        if (RoomWindow* roomWindow = window()) {
+            roomWindow->endPaint();
+        }
+    }
+    // Shows what a client context drew, unless a paint of the window is still open.
+    void closeClient() {
+        if (RoomWindow* roomWindow = window(); roomWindow && !roomWindow->isPainting()) {
+            roomWindow->present();
+        }
+    }
+
+    // Detaches from what was drawn on; false when that was nothing.
+    bool release() {
+        if (m_kind == Kind::None) {
+            return false;
+        }
+        m_kind = Kind::None;
+        m_window.reset();
+        m_memorySurface = Surface();
+        return true;
+    }
+
+    // The window drawn on, when it still exists and this is a window context.
+    RoomWindow* window() const {
+        if (m_kind != Kind::Window) {
+            return nullptr;
+        }
+        return static_cast<RoomWindow*>(m_window.lock().get());
+    }
+
+    // Where drawing goes; nullptr when there is nothing to draw on.
+    Surface* surface() const {
+        if (m_kind == Kind::Memory) {
+            return &m_memorySurface;
+        }
+        RoomWindow* roomWindow = window();
+        return roomWindow && roomWindow->hasSurface() ? &roomWindow->surface() : nullptr;
+    }
+
+private:
+    enum class Kind { None, Window, Memory };
+
+    Kind m_kind = Kind::None;
+    std::weak_ptr<AfxPlatformWindow> m_window;
+    // A context's const reads hand out the surface they read from.
+    mutable Surface m_memorySurface;
+};
