@@ -24,6 +24,7 @@ xs_start_display() {
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$xs_work/runtime"
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  xs_settle_keyboard
   openbox --sm-disable >"$xs_work/openbox.log" 2>&1 &
   xs_pids+=($!)
   for _ in $(seq 100); do
@@ -43,6 +44,13 @@ xs_start_display() {
   xprop -root -f _NET_DESKTOP_NAMES 8u -set _NET_DESKTOP_NAMES "desktop 1"
   poll "openbox to answer" 30 xs_window_manager_answers
 }
+# The first key a client types through the XTEST extension, as xdotool does, makes the server
+# tell every client then connected that the keyboard map has changed, although every key still
+# means what it meant. openbox answers by ungrabbing all its key bindings and grabbing them again
+# one by one, and a key typed meanwhile, the F4 of an Alt+F4 among them, goes to the focused
+# window instead of the window manager. One Shift typed before any other client connects makes
+# that change with nobody to tell.
+xs_settle_keyboard() { xdotool key shift || fail "could not type on the display"; }
 xs_desktops_named() { [[ $(xprop -root _NET_DESKTOP_NAMES 2>/dev/null) == *'", "'* ]]; }
 xs_window_manager_answers() {
   xprop -root -f ZENKARO_TEST_WAKE 32c -set ZENKARO_TEST_WAKE 1
