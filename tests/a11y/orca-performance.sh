@@ -9,6 +9,9 @@ program=${1:?usage: orca-performance.sh PROGRAM}
 source "$(dirname "$0")/../support/x-session.sh"
 source "$(dirname "$0")/../support/a11y-session.sh"
 
+# A failure shows what Orca last heard and where it was.
+xs_on_fail() { [[ -n ${a11y_orca:-} ]] && a11y_show_orca; }
+
 xs_start_display
 a11y_start_buses
 a11y_start_orca

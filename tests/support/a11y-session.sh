@@ -74,19 +74,21 @@ a11y_orca_ready() {
   grep -q 'ORCA: Startup complete notification made' "$xs_work/orca.log" 2>/dev/null
 }
 
-# Stops Orca by its process id and waits until it has written its last lines. An Orca that does
-# not stop is shown first: the last lines of its debug file and where its main thread waits.
+# Stops Orca by its process id and waits until it has written its last lines.
 a11y_stop_orca() {
   kill "$a11y_orca" 2>/dev/null
-  local deadline=$(($(now_ms) + 30000))
-  until a11y_orca_gone || (($(now_ms) > deadline)); do sleep 0.02; done
-  if ! a11y_orca_gone; then
-    tail -n 15 "$xs_work/orca.log" | cut -c1-200 | sed 's/^/orca: /' >&2
-    command -v gdb >/dev/null &&
-      gdb -p "$a11y_orca" -batch -ex 'bt 15' 2>/dev/null | grep '^#' | sed 's/^/orca stack: /' >&2
-    fail "timed out waiting for Orca to stop"
-  fi
+  poll "Orca to stop" 30 a11y_orca_gone
   wait "$a11y_orca" 2>/dev/null
+}
+# For a script's failure report: what Orca last heard and did, and, while it still runs, where
+# each of its threads is in its Python code, which Orca writes to its debug file when it aborts.
+a11y_show_orca() {
+  if ! a11y_orca_gone; then
+    kill -ABRT "$a11y_orca" 2>/dev/null
+    local deadline=$(($(now_ms) + 10000))
+    until a11y_orca_gone || (($(now_ms) > deadline)); do sleep 0.02; done
+  fi
+  tail -n 40 "$xs_work/orca.log" | cut -c1-200 | sed 's/^/orca: /' >&2
 }
 a11y_orca_gone() { ! kill -0 "$a11y_orca" 2>/dev/null; }
 
