@@ -89,9 +89,9 @@ a11y_show_orca() {
     until a11y_orca_gone || (($(now_ms) > deadline)); do sleep 0.02; done
   fi
   tail -n 40 "$xs_work/orca.log" | cut -c1-200 | sed 's/^/orca: /' >&2
-  # The events Orca dropped without presenting them, with the reason it gave.
-  grep -B2 -E 'ERROR: Event is from (potentially-)?defunct|DELUGE|empty state set' "$xs_work/orca.log" |
-    grep -E 'EVENT MANAGER: |ERROR: ' | tail -n 20 | cut -c1-200 | sed 's/^/orca dropped: /' >&2
+  # The events Orca dropped without presenting them, with the reason it gave, and its errors.
+  grep -B2 -E 'ERROR: |Ignoring (defunct|iconified|event due to empty)|flood|DELUGE' "$xs_work/orca.log" |
+    grep -E 'EVENT MANAGER: |ERROR: ' | tail -n 30 | cut -c1-200 | sed 's/^/orca dropped: /' >&2
 }
 a11y_orca_gone() { ! kill -0 "$a11y_orca" 2>/dev/null; }
 
