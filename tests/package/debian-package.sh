@@ -10,6 +10,13 @@ trap 'rm -rf "$out"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Several checkouts on one machine take turns, from the build to the purge: each installs its own
+# build of the package, and while one install has left a package's triggers pending (installing
+# the desktop entry triggers desktop-file-utils), another checkout's build finds its build
+# dependencies unmet.
+exec {lock}>/tmp/zenkaro-autopkgtest.lock
+flock "$lock"
+
 "$source_dir/package" "$out" >"$out/stdout" 2>"$out/stderr" || {
   cat "$out/stderr" >&2
   fail "./package failed"
@@ -57,9 +64,6 @@ dsc=$(dirname "$deb")/$(basename "$deb" | sed 's/_[^_]*\.deb$/.dsc/')
 command -v autopkgtest >/dev/null || fail "autopkgtest is not installed (./test installs it)"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-# Several checkouts on one machine take turns: each installs its own build of the package.
-exec {lock}>/tmp/zenkaro-autopkgtest.lock
-flock "$lock"
 installed_before=$(dpkg-query -W -f='${Status}' zenkaro 2>/dev/null || true)
 purge() {
   [[ $installed_before == "install ok installed" ]] ||
