@@ -11,6 +11,7 @@
 #include "qt/ResourceImages.h"
 #include "qt/TitleBar.h"
 #include "qt/WindowFunctions.h"
+#include "qt/X11Title.h"
 #include "room/EventQueue.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ AfxDialogWidget::AfxDialogWidget(AfxQtWindow* window, const AfxDialogWindowParam
     const AfxDialogUnits units(font());
     const QRect area = units.toPixels(params.x, params.y, params.cx, params.cy);
     setWindowTitle(QString::fromUtf8(params.caption));
+    AfxX11Title::keep(this);
     // A caption the room draws heads the dialog; the controls stand below it.
     const int top = AfxTitleBar::drawsCaptions() ? AfxCaptionHeight() : 0;
     if (top > 0) {

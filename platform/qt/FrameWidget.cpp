@@ -9,6 +9,7 @@
 #include "qt/ResourceImages.h"
 #include "qt/TitleBar.h"
 #include "qt/WindowFunctions.h"
+#include "qt/X11Title.h"
 #include "room/EventQueue.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowPara
         widget->move(params.x, params.y);
     }
     widget->setWindowTitle(QString::fromUtf8(params.title));
+    AfxX11Title::keep(widget);
     if (const QIcon icon = AfxDecodeIconGroup(params.icon); !icon.isNull()) {
         widget->setWindowIcon(icon);
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program under Xvfb and openbox where it must run and show its title picture: with
 # standard error, or all three standard descriptors, closed, and with a descriptor limit it may
-# raise itself; and reads what its windows tell the window manager they can do.
+# raise itself; and reads what its windows tell the window manager they can do and are called.
 set -uo pipefail
 program=${1:?usage: runs.sh PROGRAM CASE}
 case_name=${2:?usage: runs.sh PROGRAM CASE}
@@ -29,6 +29,23 @@ expect_fixed() {
     fail "$what asks for resizing, minimising or maximising: functions $functions, decorations $decorations"
   ((functions & 0x20)) || fail "$what does not ask for its close box: functions $functions"
   echo "$what: _MOTIF_WM_HINTS functions $functions, decorations $decorations"
+}
+
+# A window manager that reads WM_NAME must find it in one of the two encodings the ICCCM allows,
+# STRING or COMPOUND_TEXT, and read the title back from it; xprop decodes it in the test's locale.
+expect_wm_name() {
+  local what=$1 title=$3 line
+  line=$(xprop -id "$2" WM_NAME)
+  [[ $line =~ ^WM_NAME\((STRING|COMPOUND_TEXT)\)\ =\ \"(.*)\"$ ]] ||
+    fail "$what: WM_NAME is not STRING or COMPOUND_TEXT: $line"
+  [[ ${BASH_REMATCH[2]} == "$title" ]] || fail "$what: WM_NAME reads ${BASH_REMATCH[2]}, not $title"
+  echo "$what: $line"
+}
+
+another_window_active() {
+  local active
+  active=$(xdotool getactivewindow 2>/dev/null)
+  [[ -n $active && $active != "$wid" ]]
 }
 
 case $case_name in
@@ -65,5 +82,14 @@ case $case_name in
     xdotool key alt+h Return
     poll "the About box" 30 about_active
     expect_fixed "the About box" "$(xdotool search --onlyvisible --name '^关于 Zenkaro$' | head -n1)" ;;
+  posix-locale-titles)
+    # No locale at all, as on a bare system, in a chroot or under a service manager.
+    xs_start_display
+    xs_start_program env -u LANG -u LANGUAGE -u LC_CTYPE -u LC_MESSAGES LC_ALL=C "$program"
+    expect_wm_name "the main window" "$wid" "Vandrel - Zenkaro"
+    # The box is found without its name, which is what is being checked.
+    xdotool key alt+h Return
+    poll "a window other than the main one to be active" 30 another_window_active
+    expect_wm_name "the About box" "$(xdotool getactivewindow)" "关于 Zenkaro" ;;
   *) fail "unknown case $case_name" ;;
 esac
