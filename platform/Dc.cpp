@@ -1,11 +1,14 @@
-// Drawing contexts: memory contexts, object selection, the drawing calls, and the contexts of a
-// repaint and of a window's client area.
+// Drawing contexts: memory contexts, the selected objects and text modes, the drawing calls with
+// what each draws with, and the contexts of a repaint and of a window's client area.
 #include "Dc.h"
 
 #include "System.h"
 #include "Wnd.h"
 #include "room/DrawingContext.h"
 #include "room/Trace.h"
+
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -18,21 +21,48 @@ template <typename Object> Object* select(Object*& current, Object* next) {
     return previous;
 }
 
+// Where DT_ flags set a text. DT_CENTER wins over DT_RIGHT and DT_VCENTER over DT_BOTTOM, and
+// a text is set lower than the top only on a single line.
+AfxTextStyle textLayout(UINT nFormat) {
+    AfxTextStyle style;
+    style.across = (nFormat & DT_CENTER)  ? AfxTextAcross::Centre
+                   : (nFormat & DT_RIGHT) ? AfxTextAcross::Right
+                                          : AfxTextAcross::Left;
+    style.singleLine = (nFormat & DT_SINGLELINE) != 0;
+    if (style.singleLine) {
+        style.down = (nFormat & DT_VCENTER)  ? AfxTextDown::Centre
+                     : (nFormat & DT_BOTTOM) ? AfxTextDown::Bottom
+                                             : AfxTextDown::Top;
+    }
+    style.clipped = (nFormat & DT_NOCLIP) == 0;
+    return style;
+}
+
+// The line a pen's description draws.
+AfxStroke strokeOf(const AfxGdiImpl& pen) {
+    return AfxStroke{pen.color, pen.penWidth};
+}
+
+// What a memory context draws on while it has no bitmap with pixels.
+std::shared_ptr<const AfxRoomBitmap> whitePixel() {
+    return AfxCreateRoomBitmap(1, 1, RGB(255, 255, 255));
+}
+
 } // namespace
 
 CDC::CDC() : m_pImpl(AfxCreateDrawingContext()) {
     m_defaultPen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     m_defaultBrush.CreateSolidBrush(RGB(255, 255, 255));
     m_defaultFont.CreatePointFont(kAfxSystemFontTenthsOfPoint, kAfxSystemFontFace);
-    m_pImpl->usePen(*m_defaultPen.GetImpl());
-    m_pImpl->useBrush(*m_defaultBrush.GetImpl());
-    m_pImpl->useFont(*m_defaultFont.GetImpl());
+    m_pen = *m_defaultPen.GetImpl();
+    m_brush = *m_defaultBrush.GetImpl();
+    m_font = *m_defaultFont.GetImpl();
 }
 
 CDC::~CDC() = default;
 
 BOOL CDC::CreateCompatibleDC(CDC*) {
-    m_pImpl->makeMemory();
+    m_pImpl->makeMemory(*whitePixel());
     m_pBitmap = &m_defaultBitmap;
     return TRUE;
 }
@@ -43,21 +73,21 @@ BOOL CDC::DeleteDC() {
 
 CFont* CDC::SelectObject(CFont* pFont) {
     if (pFont) {
-        m_pImpl->useFont(*pFont->GetImpl());
+        m_font = *pFont->GetImpl();
     }
     return select(m_pFont, pFont);
 }
 
 CPen* CDC::SelectObject(CPen* pPen) {
     if (pPen) {
-        m_pImpl->usePen(*pPen->GetImpl());
+        m_pen = *pPen->GetImpl();
     }
     return select(m_pPen, pPen);
 }
 
 CBrush* CDC::SelectObject(CBrush* pBrush) {
     if (pBrush) {
-        m_pImpl->useBrush(*pBrush->GetImpl());
+        m_brush = *pBrush->GetImpl();
     }
     return select(m_pBrush, pBrush);
 }
@@ -67,16 +97,17 @@ CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
     if (!m_pImpl->isMemory() || !pBitmap) {
         return nullptr;
     }
-    m_pImpl->useBitmap(*pBitmap->GetImpl());
+    const std::shared_ptr<const AfxRoomBitmap>& pixels = pBitmap->GetImpl()->bitmap;
+    m_pImpl->useBitmap(pixels ? *pixels : *whitePixel());
     return select(m_pBitmap, pBitmap);
 }
 
 int CDC::SetBkMode(int nBkMode) {
-    return m_pImpl->setBkMode(nBkMode);
+    return std::exchange(m_nBkMode, nBkMode);
 }
 
 COLORREF CDC::SetTextColor(COLORREF crColor) {
-    return m_pImpl->setTextColor(crColor);
+    return std::exchange(m_crTextColor, crColor);
 }
 
 int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
@@ -84,17 +115,27 @@ int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
 }
 
 int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
-    return m_pImpl->drawText(lpszString, nCount, *lpRect, nFormat);
+    // A negative count takes the text up to its end.
+    const std::string_view text =
+        nCount < 0 ? std::string_view(lpszString) : std::string_view(lpszString, nCount);
+    AfxTextStyle style = textLayout(nFormat);
+    style.font = m_font.font.get();
+    style.colour = m_crTextColor;
+    if (m_nBkMode == OPAQUE) {
+        style.background = m_crBkColor;
+    }
+    return m_pImpl->drawText(text, *lpRect, style);
 }
 
 void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) {
     if (pBrush && pBrush->IsCreated()) {
-        m_pImpl->fillRect(*lpRect, *pBrush->GetImpl());
+        m_pImpl->fillRect(*lpRect, pBrush->GetImpl()->color);
     }
 }
 
 BOOL CDC::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
-    return m_pImpl->roundRect(x1, y1, x2, y2, x3, y3) ? TRUE : FALSE;
+    const RECT rect{x1, y1, x2, y2};
+    return m_pImpl->roundRect(rect, x3, y3, strokeOf(m_pen), m_brush.color) ? TRUE : FALSE;
 }
 
 BOOL CDC::RoundRect(LPCRECT lpRect, POINT point) {
@@ -102,12 +143,12 @@ BOOL CDC::RoundRect(LPCRECT lpRect, POINT point) {
 }
 
 CPoint CDC::MoveTo(int x, int y) {
-    const POINT previous = m_pImpl->moveTo(x, y);
-    return CPoint(previous.x, previous.y);
+    return std::exchange(m_ptCurrent, CPoint(x, y));
 }
 
 BOOL CDC::LineTo(int x, int y) {
-    return m_pImpl->lineTo(x, y) ? TRUE : FALSE;
+    const CPoint from = std::exchange(m_ptCurrent, CPoint(x, y));
+    return m_pImpl->line(from, m_ptCurrent, strokeOf(m_pen)) ? TRUE : FALSE;
 }
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) {

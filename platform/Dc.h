@@ -9,8 +9,8 @@
 #include <memory>
 
 class CWnd;
-// The window system's side of a context: its surface, its clip and its copies of the selected
-// objects (room/DrawingContext.h).
+// The window system's side of a context: its surface, its clip and the drawing calls
+// (room/DrawingContext.h).
 class AfxDrawingContext;
 
 class CDC {
@@ -34,7 +34,8 @@ public:
     int SetBkMode(int nBkMode);
     COLORREF SetTextColor(COLORREF crColor);
 
-    // Writes one line of text in the rectangle by DT_ flags; clipped to it without DT_NOCLIP.
+    // Writes one line of text in the rectangle by DT_ flags: across by DT_CENTER or DT_RIGHT,
+    // down by DT_VCENTER or DT_BOTTOM with DT_SINGLELINE, clipped to it without DT_NOCLIP.
     // Returns the height of the text.
     int DrawText(const CString& str, LPRECT lpRect, UINT nFormat);
     int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
@@ -65,6 +66,17 @@ private:
     CBrush* m_pBrush = &m_defaultBrush;
     CFont* m_pFont = &m_defaultFont;
     CBitmap* m_pBitmap = &m_defaultBitmap;
+    // What the context draws with: copies of the selected objects' descriptions, so that deleting
+    // a selected object does not change what it draws, and the text modes.
+    AfxGdiImpl m_pen;
+    AfxGdiImpl m_brush;
+    AfxGdiImpl m_font;
+    int m_nBkMode = OPAQUE;
+    COLORREF m_crTextColor = RGB(0, 0, 0);
+    // What opaque text is set on.
+    COLORREF m_crBkColor = RGB(255, 255, 255);
+    // Where the next line starts.
+    CPoint m_ptCurrent;
 };
 
 // Opens a repaint: has the window erase its invalid region (WM_ERASEBKGND) when the

@@ -30,9 +30,8 @@ CPen::CPen(int nPenStyle, int nWidth, COLORREF crColor) {
     CreatePen(nPenStyle, nWidth, crColor);
 }
 
-BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
+BOOL CPen::CreatePen(int, int nWidth, COLORREF crColor) {
     m_pImpl->kind = AfxGdiImpl::Kind::Pen;
-    m_pImpl->penStyle = nPenStyle;
     // A width of 0 is the thinnest line, one pixel.
     m_pImpl->penWidth = nWidth < 1 ? 1 : nWidth;
     m_pImpl->color = crColor;

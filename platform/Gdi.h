@@ -6,8 +6,19 @@
 
 #include <memory>
 
-// The layer's own description of one drawing object.
-struct AfxGdiImpl;
+// The room's own font and bitmap (room/DrawingObject.h).
+struct AfxRoomFont;
+struct AfxRoomBitmap;
+
+// The layer's own description of one drawing object, which a context copies when it is selected.
+struct AfxGdiImpl {
+    enum class Kind { None, Font, Pen, Brush, Bitmap };
+    Kind kind = Kind::None;
+    std::shared_ptr<const AfxRoomFont> font;
+    int penWidth = 1;
+    COLORREF color = 0;
+    std::shared_ptr<const AfxRoomBitmap> bitmap;
+};
 
 class CGdiObject {
 public:
@@ -19,7 +30,7 @@ public:
     // Releases the object; a context it is still selected into keeps its own copy.
     BOOL DeleteObject();
     bool IsCreated() const;
-    // The window system's description of the object; for the layer and its test hooks.
+    // The object's description; for the layer and its test hooks.
     AfxGdiImpl* GetImpl() const { return m_pImpl.get(); }
 
 protected:
@@ -33,6 +44,7 @@ public:
     BOOL CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, class CDC* pDC = nullptr);
 };
 
+// Every pen is solid, the one style the program draws with; the style is not kept.
 class CPen : public CGdiObject {
 public:
     CPen() = default;

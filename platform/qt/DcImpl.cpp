@@ -4,7 +4,6 @@
 // each view pixel is a whole block, outlines keep one width and text is set at the device's size.
 #include "qt/DcImpl.h"
 
-#include "qt/Memory.h"
 #include "qt/QtWindow.h"
 #include "qt/Raster.h"
 
@@ -16,23 +15,18 @@ QRect toQRect(const RECT& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-constexpr UINT kDtRight = 0x0002;
-constexpr UINT kDtBottom = 0x0008;
-
-// Qt's alignment for DT_ flags. Vertical placement other than the top needs DT_SINGLELINE.
-int textFlags(UINT format) {
-    int flags = (format & DT_CENTER)  ? Qt::AlignHCenter
-                : (format & kDtRight) ? Qt::AlignRight
-                                      : Qt::AlignLeft;
-    if (format & DT_SINGLELINE) {
+// Qt's flags for a text's style.
+int textFlags(const AfxTextStyle& style) {
+    int flags = style.across == AfxTextAcross::Centre  ? Qt::AlignHCenter
+                : style.across == AfxTextAcross::Right ? Qt::AlignRight
+                                                       : Qt::AlignLeft;
+    flags |= style.down == AfxTextDown::Centre   ? Qt::AlignVCenter
+             : style.down == AfxTextDown::Bottom ? Qt::AlignBottom
+                                                 : Qt::AlignTop;
+    if (style.singleLine) {
         flags |= Qt::TextSingleLine;
-        flags |= (format & DT_VCENTER)  ? Qt::AlignVCenter
-                 : (format & kDtBottom) ? Qt::AlignBottom
-                                        : Qt::AlignTop;
-    } else {
-        flags |= Qt::AlignTop;
     }
-    if (format & DT_NOCLIP) {
+    if (!style.clipped) {
         flags |= Qt::TextDontClip;
     }
     return flags;
@@ -51,21 +45,10 @@ QFont fontOnGrid(QFont font, const AfxDeviceGrid& grid) {
     return font;
 }
 
-QImage whitePixel() {
-    QImage image(1, 1, QImage::Format_RGB32);
-    AfxRequireImage(image);
-    image.fill(Qt::white);
-    return image;
-}
-
 } // namespace
 
 std::unique_ptr<AfxDrawingContext> AfxCreateDrawingContext() {
     return std::make_unique<AfxDcImpl>();
-}
-
-void AfxDcImpl::openOnWindow(const std::shared_ptr<AfxPlatformWindow>& window) {
-    m_on.openOnWindow(window);
 }
 
 bool AfxDcImpl::beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) {
@@ -75,42 +58,14 @@ bool AfxDcImpl::beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) {
     return erase;
 }
 
-void AfxDcImpl::endPaint() {
-    m_on.endPaint();
-}
-
-void AfxDcImpl::closeClient() {
-    m_on.closeClient();
-}
-
-void AfxDcImpl::makeMemory() {
-    m_on.makeMemory(whitePixel());
-}
-
-void AfxDcImpl::useBitmap(const AfxGdiImpl& bitmap) {
-    m_on.useMemorySurface(bitmap.bitmap ? bitmap.bitmap->image : whitePixel());
-}
-
-bool AfxDcImpl::release() {
-    return m_on.release();
-}
-
-AfxQtWindow* AfxDcImpl::window() const {
-    return m_on.window();
-}
-
-QImage* AfxDcImpl::target() const {
-    return m_on.surface();
-}
-
 AfxDeviceGrid AfxDcImpl::grid() const {
     const AfxQtWindow* qtWindow = window();
     return qtWindow ? qtWindow->grid() : AfxDeviceGrid();
 }
 
 QRect AfxDcImpl::viewRect() const {
-    if (m_on.isMemory()) {
-        return m_on.surface()->rect();
+    if (isMemory()) {
+        return target()->rect();
     }
     const AfxQtWindow* qtWindow = window();
     return qtWindow && qtWindow->hasSurface() ? QRect(QPoint(0, 0), qtWindow->surfaceSize())
@@ -141,10 +96,10 @@ void AfxDcImpl::noteDrawn(const QRect& rect) const {
     }
 }
 
-int AfxDcImpl::drawText(const char* string, int count, const RECT& rect, UINT format) {
-    const QString text = QString::fromUtf8(string, count < 0 ? -1 : count);
-    const QFont font = AfxQtFont(m_font);
-    const int flags = textFlags(format);
+int AfxDcImpl::drawText(std::string_view string, const RECT& rect, const AfxTextStyle& style) {
+    const QString text = QString::fromUtf8(string.data(), static_cast<qsizetype>(string.size()));
+    const QFont font = AfxQtFont(style.font);
+    const int flags = textFlags(style);
     const QRect box = toQRect(rect);
     const QRect needed = QFontMetrics(font).boundingRect(box, flags, text);
     if (!target()) {
@@ -155,33 +110,34 @@ int AfxDcImpl::drawText(const char* string, int count, const RECT& rect, UINT fo
     const QFont deviceFont = fontOnGrid(font, onGrid);
     const QRect deviceBox = onGrid.map(box);
     QPainter painter;
-    const QRect limit = (format & DT_NOCLIP) ? needed.united(box) : box;
-    beginPainter(painter, (format & DT_NOCLIP) ? nullptr : &box);
-    if (m_bkMode == OPAQUE) {
+    const QRect limit = style.clipped ? box : needed.united(box);
+    beginPainter(painter, style.clipped ? &box : nullptr);
+    if (style.background) {
         painter.fillRect(QFontMetrics(deviceFont).boundingRect(deviceBox, flags, text),
-                         AfxColor(m_bkColor));
+                         AfxColor(*style.background));
     }
     painter.setFont(deviceFont);
-    painter.setPen(AfxColor(m_textColor));
+    painter.setPen(AfxColor(style.colour));
     painter.drawText(deviceBox, flags, text);
     painter.end();
     noteDrawn(limit);
     return needed.height();
 }
 
-void AfxDcImpl::fillRect(const RECT& rect, const AfxGdiImpl& brush) {
+void AfxDcImpl::fillRect(const RECT& rect, COLORREF colour) {
     if (!target()) {
         return;
     }
     const QRect box = toQRect(rect);
     QPainter painter;
     beginPainter(painter);
-    painter.fillRect(grid().map(box), AfxColor(brush.color));
+    painter.fillRect(grid().map(box), AfxColor(colour));
     painter.end();
     noteDrawn(box);
 }
 
-bool AfxDcImpl::roundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
+bool AfxDcImpl::roundRect(const RECT& rect, int cornerWidth, int cornerHeight,
+                          const AfxStroke& outline, COLORREF face) {
     QImage* image = target();
     if (!image) {
         return false;
@@ -189,37 +145,30 @@ bool AfxDcImpl::roundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
     // The shape is drawn on the surface's own pixels, so that its outline is one whole number of
     // them wide on every side.
     const AfxDeviceGrid onGrid = grid();
-    const QRect box(x1, y1, x2 - x1, y2 - y1);
+    const QRect box = toQRect(rect);
     const QRect onPixels = onGrid.map(box);
     const RECT shape{onPixels.left(), onPixels.top(), onPixels.left() + onPixels.width(),
                      onPixels.top() + onPixels.height()};
     const std::optional<QRegion> clip =
         m_clip ? std::optional<QRegion>(onGrid.map(*m_clip)) : std::nullopt;
     AfxRasterRoundRect(*image, clip,
-                       AfxRoundRectRows(shape, onGrid.length(x3), onGrid.length(y3),
-                                        onGrid.length(m_pen.penWidth)),
-                       AfxColor(m_pen.color).rgb(), AfxColor(m_brush.color).rgb());
+                       AfxRoundRectRows(shape, onGrid.length(cornerWidth),
+                                        onGrid.length(cornerHeight), onGrid.length(outline.width)),
+                       AfxColor(outline.colour).rgb(), AfxColor(face).rgb());
     noteDrawn(box);
     return true;
 }
 
-POINT AfxDcImpl::moveTo(int x, int y) {
-    const POINT previous{m_position.x(), m_position.y()};
-    m_position = QPoint(x, y);
-    return previous;
-}
-
-bool AfxDcImpl::lineTo(int x, int y) {
-    const QPoint from = m_position;
-    const QPoint to(x, y);
-    m_position = to;
+bool AfxDcImpl::line(POINT start, POINT end, const AfxStroke& stroke) {
     if (!target()) {
         return false;
     }
+    const QPoint from(start.x, start.y);
+    const QPoint to(end.x, end.y);
     // Flat ends on whole-pixel points cover the line from its first point up to, not including,
     // its last, and stay width/2 either side of it.
-    QPen pen(AfxColor(m_pen.color));
-    pen.setWidth(m_pen.penWidth);
+    QPen pen(AfxColor(stroke.colour));
+    pen.setWidth(stroke.width);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     QPainter painter;
@@ -228,7 +177,7 @@ bool AfxDcImpl::lineTo(int x, int y) {
     painter.setPen(pen);
     painter.drawLine(from, to);
     painter.end();
-    const int w = m_pen.penWidth;
+    const int w = stroke.width;
     noteDrawn(QRect(from, to).normalized().adjusted(-w, -w, w, w));
     return true;
 }

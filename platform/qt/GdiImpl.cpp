@@ -1,4 +1,5 @@
-// Drawing objects in Qt: fonts with the Simplified Chinese fallback, and decoded bitmaps.
+// Drawing objects in Qt: fonts with the Simplified Chinese fallback, decoded bitmaps and bitmaps
+// of one colour.
 #include "qt/GdiImpl.h"
 
 #include "qt/Fonts.h"
@@ -30,4 +31,11 @@ std::shared_ptr<const AfxRoomBitmap> AfxLoadRoomBitmap(const AfxBinaryResource* 
     auto loaded = std::make_shared<const AfxRoomBitmap>(AfxRoomBitmap{std::move(image)});
     decoded.emplace(bitmap, loaded);
     return loaded;
+}
+
+std::shared_ptr<const AfxRoomBitmap> AfxCreateRoomBitmap(int width, int height, COLORREF colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    AfxRequireImage(image);
+    image.fill(AfxColor(colour));
+    return std::make_shared<const AfxRoomBitmap>(AfxRoomBitmap{std::move(image)});
 }

@@ -15,9 +15,9 @@ struct AfxRoomBitmap {
     QImage image;
 };
 
-// The Qt font of a font's description; Qt's default font for one that holds none.
-inline QFont AfxQtFont(const AfxGdiImpl& font) {
-    return font.font ? font.font->font : QFont();
+// The Qt font of a room font; Qt's default font for none.
+inline QFont AfxQtFont(const AfxRoomFont* font) {
+    return font ? font->font : QFont();
 }
 
 // The Qt colour of a COLORREF.

@@ -1,46 +1,49 @@
 // What a drawing context draws on, the same in every room: a window's surface while the window
 // exists, the bitmap selected into a memory context, or nothing.
 //
-// A room's context holds one, with the room's window type and its type of surface. The window
-// type gives endPaint, isPainting, present, hasSurface and surface.
+// A room's context derives from AfxDrawingTarget with the room's window type and its type of
+// surface, and adds beginPaint and the drawing calls. The window type gives endPaint,
+// isPainting, present, hasSurface and surface; the room's AfxRoomBitmap holds its pixels as a
+// surface named image. RoomBitmap is always AfxRoomBitmap: as a parameter of the template it is
+// read only where the room has defined it.
 #pragma once
 
+#include "room/DrawingContext.h"
 #include "room/Window.h"
 
 #include <memory>
-#include <utility>
 
-template <class RoomWindow, class Surface>
-class AfxDrawingTarget {
+template <class RoomWindow, class Surface, class RoomBitmap = AfxRoomBitmap>
+class AfxDrawingTarget : public AfxDrawingContext {
 public:
-    void openOnWindow(const std::shared_ptr<AfxPlatformWindow>& window) {
+    void openOnWindow(const std::shared_ptr<AfxPlatformWindow>& window) override {
         m_kind = Kind::Window;
         m_window = window;
     }
 
-    // A memory context draws on its own surface, which starts as the given one.
-    void makeMemory(Surface surface) {
+    // A memory context draws on its own surface, a copy of the bitmap's.
+    void makeMemory(const RoomBitmap& bitmap) override {
         m_kind = Kind::Memory;
         m_window.reset();
-        m_memorySurface = std::move(surface);
+        m_memorySurface = bitmap.image;
     }
-    bool isMemory() const { return m_kind == Kind::Memory; }
-    void useMemorySurface(Surface surface) { m_memorySurface = std::move(surface); }
+    bool isMemory() const override { return m_kind == Kind::Memory; }
+    void useBitmap(const RoomBitmap& bitmap) override { m_memorySurface = bitmap.image; }
 
-    void endPaint() {
+    void endPaint() override {
         if (RoomWindow* roomWindow = window()) {
             roomWindow->endPaint();
         }
     }
     // Shows what a client context drew, unless a paint of the window is still open.
-    void closeClient() {
+    void closeClient() override {
         if (RoomWindow* roomWindow = window(); roomWindow && !roomWindow->isPainting()) {
             roomWindow->present();
         }
     }
 
     // Detaches from what was drawn on; false when that was nothing.
-    bool release() {
+    bool release() override {
         if (m_kind == Kind::None) {
             return false;
         }
@@ -50,6 +53,7 @@ public:
         return true;
     }
 
+protected:
     // The window drawn on, when it still exists and this is a window context.
     RoomWindow* window() const {
         if (m_kind != Kind::Window) {
@@ -59,7 +63,7 @@ public:
     }
 
     // Where drawing goes; nullptr when there is nothing to draw on.
-    Surface* surface() const {
+    Surface* target() const {
         if (m_kind == Kind::Memory) {
             return &m_memorySurface;
         }

@@ -389,11 +389,12 @@ void AfxTestPressInModal(int nKey) {
 }
 
 int AfxTestFontPixelSize(CFont* pFont) {
-    return AfxQtFont(*pFont->GetImpl()).pixelSize();
+    return AfxQtFont(pFont->GetImpl()->font.get()).pixelSize();
 }
 
 std::string AfxTestFamiliesThatDraw(CFont* pFont, const char* text) {
-    return AfxFamiliesThatDraw(AfxQtFont(*pFont->GetImpl()), QString::fromUtf8(text)).toStdString();
+    return AfxFamiliesThatDraw(AfxQtFont(pFont->GetImpl()->font.get()), QString::fromUtf8(text))
+        .toStdString();
 }
 
 std::vector<std::string> AfxTestChooseFontFamilies(const char* face,

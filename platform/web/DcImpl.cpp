@@ -13,13 +13,6 @@
 
 namespace {
 
-constexpr UINT kDtRight = 0x0002;
-constexpr UINT kDtBottom = 0x0008;
-
-AfxSurface whitePixel() {
-    return AfxSurface(1, 1, RGB(255, 255, 255));
-}
-
 // Whether pixel (px, py) belongs to a line from a to b with flat ends and half-width half, as the
 // desktop's rasterizer draws it: the pixel is sampled at its top-left corner, against the band
 // around the segment moved back by one pixel along itself, open at its start and closed at its end,
@@ -42,43 +35,11 @@ std::unique_ptr<AfxDrawingContext> AfxCreateDrawingContext() {
     return std::make_unique<AfxDcImpl>();
 }
 
-void AfxDcImpl::openOnWindow(const std::shared_ptr<AfxPlatformWindow>& window) {
-    m_on.openOnWindow(window);
-}
-
 bool AfxDcImpl::beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) {
     openOnWindow(window);
     bool erase = false;
     m_clip = window ? static_cast<AfxWebWindow&>(*window).beginPaint(&erase) : RECT{};
     return erase;
-}
-
-void AfxDcImpl::endPaint() {
-    m_on.endPaint();
-}
-
-void AfxDcImpl::closeClient() {
-    m_on.closeClient();
-}
-
-void AfxDcImpl::makeMemory() {
-    m_on.makeMemory(whitePixel());
-}
-
-void AfxDcImpl::useBitmap(const AfxGdiImpl& bitmap) {
-    m_on.useMemorySurface(bitmap.bitmap ? bitmap.bitmap->image : whitePixel());
-}
-
-bool AfxDcImpl::release() {
-    return m_on.release();
-}
-
-AfxWebWindow* AfxDcImpl::window() const {
-    return m_on.window();
-}
-
-AfxSurface* AfxDcImpl::target() const {
-    return m_on.surface();
 }
 
 void AfxDcImpl::noteDrawn(const RECT& rect) const {
@@ -87,25 +48,25 @@ void AfxDcImpl::noteDrawn(const RECT& rect) const {
     }
 }
 
-int AfxDcImpl::drawText(const char* string, int count, const RECT& rect, UINT format) {
-    const std::string text = count < 0 ? std::string(string) : std::string(string, count);
-    const int size = m_fontPixelSize;
+int AfxDcImpl::drawText(std::string_view string, const RECT& rect, const AfxTextStyle& style) {
+    const std::string text(string);
+    const int size = AfxFontPixelSize(style.font);
     const double width = zk_text_width(text.c_str(), size);
     const int ascent = zk_font_ascent(size);
     const int height = ascent + zk_font_descent(size);
     const double boxWidth = rect.right - rect.left;
     const int boxHeight = rect.bottom - rect.top;
-    const double x = (format & DT_CENTER)  ? rect.left + (boxWidth - width) / 2
-                     : (format & kDtRight) ? rect.right - width
-                                           : rect.left;
-    // Vertical placement other than the top needs DT_SINGLELINE.
+    double x = rect.left;
+    if (style.across == AfxTextAcross::Centre) {
+        x = rect.left + (boxWidth - width) / 2;
+    } else if (style.across == AfxTextAcross::Right) {
+        x = rect.right - width;
+    }
     int top = rect.top;
-    if (format & DT_SINGLELINE) {
-        if (format & DT_VCENTER) {
-            top = rect.top + (boxHeight - height) / 2;
-        } else if (format & kDtBottom) {
-            top = rect.bottom - height;
-        }
+    if (style.down == AfxTextDown::Centre) {
+        top = rect.top + (boxHeight - height) / 2;
+    } else if (style.down == AfxTextDown::Bottom) {
+        top = rect.bottom - height;
     }
     AfxSurface* surface = target();
     if (!surface) {
@@ -113,65 +74,60 @@ int AfxDcImpl::drawText(const char* string, int count, const RECT& rect, UINT fo
     }
     const int left = static_cast<int>(std::floor(x));
     const RECT needed{left, top, static_cast<int>(std::ceil(x + width)), top + height};
-    RECT limit = (format & DT_NOCLIP) ? surface->bounds() : rect;
+    RECT limit = style.clipped ? rect : surface->bounds();
     if (m_clip) {
         limit = AfxIntersectRects(limit, *m_clip);
     }
     limit = AfxIntersectRects(limit, surface->bounds());
-    if (m_bkMode == OPAQUE) {
-        surface->fill(needed, m_bkColor, limit);
+    if (style.background) {
+        surface->fill(needed, *style.background, limit);
     }
     if (!AfxIsRectEmpty(limit)) {
         zk_draw_text(const_cast<std::uint32_t*>(surface->data()), surface->width(),
                      surface->height(), limit.left, limit.top, limit.right, limit.bottom,
-                     text.c_str(), size, x, top + ascent, m_textColor);
+                     text.c_str(), size, x, top + ascent, style.colour);
     }
     noteDrawn(AfxIntersectRects(AfxUniteRects(needed, rect), limit));
     return height;
 }
 
-void AfxDcImpl::fillRect(const RECT& rect, const AfxGdiImpl& brush) {
+void AfxDcImpl::fillRect(const RECT& rect, COLORREF colour) {
     if (AfxSurface* surface = target()) {
-        surface->fill(rect, brush.color, m_clip);
+        surface->fill(rect, colour, m_clip);
         noteDrawn(rect);
     }
 }
 
-bool AfxDcImpl::roundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
+bool AfxDcImpl::roundRect(const RECT& rect, int cornerWidth, int cornerHeight,
+                          const AfxStroke& outline, COLORREF face) {
     AfxSurface* surface = target();
     if (!surface) {
         return false;
     }
-    const RECT box{x1, y1, x2, y2};
-    for (const AfxRoundRectRow& row : AfxRoundRectRows(box, x3, y3, m_pen.penWidth)) {
+    for (const AfxRoundRectRow& row :
+         AfxRoundRectRows(rect, cornerWidth, cornerHeight, outline.width)) {
         auto fill = [&](AfxSpan span, COLORREF colour) {
             surface->fill(RECT{span.from, row.y, span.to, row.y + 1}, colour, m_clip);
         };
-        fill(row.leftOutline, m_pen.color);
-        fill(row.face, m_brush.color);
-        fill(row.rightOutline, m_pen.color);
+        fill(row.leftOutline, outline.colour);
+        fill(row.face, face);
+        fill(row.rightOutline, outline.colour);
     }
-    noteDrawn(box);
+    noteDrawn(rect);
     return true;
 }
 
-POINT AfxDcImpl::moveTo(int x, int y) {
-    return std::exchange(m_position, POINT{x, y});
-}
-
-bool AfxDcImpl::lineTo(int x, int y) {
-    const POINT from = m_position;
-    m_position = POINT{x, y};
+bool AfxDcImpl::line(POINT from, POINT to, const AfxStroke& stroke) {
     AfxSurface* surface = target();
     if (!surface) {
         return false;
     }
     // A line covers the pixels within half the pen's width of it, from its first point up to,
     // not including, its last.
-    const int w = m_pen.penWidth;
+    const int w = stroke.width;
     const RECT box =
-        AfxIntersectRects(RECT{std::min(from.x, x) - w, std::min(from.y, y) - w,
-                               std::max(from.x, x) + w + 1, std::max(from.y, y) + w + 1},
+        AfxIntersectRects(RECT{std::min(from.x, to.x) - w, std::min(from.y, to.y) - w,
+                               std::max(from.x, to.x) + w + 1, std::max(from.y, to.y) + w + 1},
                           surface->bounds());
     for (int py = box.top; py < box.bottom; ++py) {
         for (int px = box.left; px < box.right; ++px) {
@@ -179,8 +135,8 @@ bool AfxDcImpl::lineTo(int x, int y) {
                 AfxIsRectEmpty(AfxIntersectRects(*m_clip, RECT{px, py, px + 1, py + 1}))) {
                 continue;
             }
-            if (onStroke(px, py, from, POINT{x, y}, w / 2.0)) {
-                surface->setPixel(px, py, m_pen.color);
+            if (onStroke(px, py, from, to, w / 2.0)) {
+                surface->setPixel(px, py, stroke.colour);
             }
         }
     }

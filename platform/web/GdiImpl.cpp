@@ -1,4 +1,5 @@
-// Drawing objects in the page: fonts by their pixel size, and decoded bitmaps.
+// Drawing objects in the page: fonts by their pixel size, decoded bitmaps and bitmaps of one
+// colour.
 #include "web/GdiImpl.h"
 
 #include "web/BitmapFile.h"
@@ -14,4 +15,8 @@ std::shared_ptr<const AfxRoomBitmap> AfxLoadRoomBitmap(const AfxBinaryResource* 
         return nullptr;
     }
     return std::make_shared<const AfxRoomBitmap>(AfxRoomBitmap{std::move(decoded)});
+}
+
+std::shared_ptr<const AfxRoomBitmap> AfxCreateRoomBitmap(int width, int height, COLORREF colour) {
+    return std::make_shared<const AfxRoomBitmap>(AfxRoomBitmap{AfxSurface(width, height, colour)});
 }

@@ -14,7 +14,7 @@ struct AfxRoomBitmap {
     AfxSurface image;
 };
 
-// The pixel size of a font's description; the default font's for one that holds none.
-inline int AfxFontPixelSize(const AfxGdiImpl& font) {
-    return font.font ? font.font->pixelSize : 16;
+// The pixel size of a room font; the default font's for none.
+inline int AfxFontPixelSize(const AfxRoomFont* font) {
+    return font ? font->pixelSize : 16;
 }
