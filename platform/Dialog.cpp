@@ -1,6 +1,7 @@
 // Modal dialogs: built from a template, run in a loop of their own with the owner disabled.
 #include "Dialog.h"
 
+#include "System.h"
 #include "WinApp.h"
 #include "room/EventLoop.h"
 #include "room/Window.h"
@@ -92,7 +93,7 @@ INT_PTR CDialog::DoModal() {
     params.centred = dialogTemplate->x == 0 && dialogTemplate->y == 0;
     if (dialogTemplate->style & DS_SETFONT) {
         params.fontFace = dialogTemplate->faceName;
-        params.fontTenthsOfPoint = dialogTemplate->pointSize * 10;
+        params.fontPixelSize = AfxPointsToPixels(dialogTemplate->pointSize * 10);
     }
     for (const AfxDialogItem& item : dialogTemplate->items) {
         params.controls.push_back(controlOf(item, resources.icons));

@@ -1,6 +1,7 @@
 // Drawing objects: each holds a description that a context copies when it is selected.
 #include "Gdi.h"
 
+#include "System.h"
 #include "WinApp.h"
 #include "room/DrawingObject.h"
 
@@ -22,7 +23,7 @@ bool CGdiObject::IsCreated() const {
 
 BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC*) {
     m_pImpl->kind = AfxGdiImpl::Kind::Font;
-    m_pImpl->font = AfxCreateRoomFont(lpszFaceName, nPointSize);
+    m_pImpl->font = AfxCreateRoomFont(lpszFaceName, AfxPointsToPixels(nPointSize));
     return TRUE;
 }
 

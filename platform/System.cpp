@@ -4,17 +4,11 @@
 #include "AfxConstants.h"
 #include "room/Window.h"
 
-namespace {
-
-constexpr int kEdgeWidth = 2;
-
-} // namespace
-
 int GetSystemMetrics(int nIndex) {
     switch (nIndex) {
     case SM_CXEDGE:
     case SM_CYEDGE:
-        return kEdgeWidth;
+        return kAfxSunkenEdgeWidth;
     case SM_CYMENU:
         return AfxMenuBarHeight();
     case SM_CYCAPTION:

@@ -1,5 +1,6 @@
-// What the layer gives where a program would ask the system: the system font, the window colour
-// and the system metrics. These stand in for the system's own, and are given here alone.
+// What the layer gives where a program would ask the system: the system font, the screen's
+// logical resolution, the window colour and the system metrics. These stand in for the system's
+// own, and are given here alone.
 #pragma once
 
 #include "AfxTypes.h"
@@ -8,6 +9,12 @@
 // face is not installed, the room draws with a Simplified Chinese face in its place.
 inline constexpr const char* kAfxSystemFontFace = "宋体";
 inline constexpr int kAfxSystemFontTenthsOfPoint = 120;
+
+// Pixels of a size in tenths of a point at the screen's logical resolution, 96 dots per inch,
+// rounded to the nearest.
+constexpr int AfxPointsToPixels(int nTenthsOfPoint) {
+    return (nTenthsOfPoint * 96 + 360) / 720;
+}
 
 // The window colour (COLOR_WINDOW), with which a window that does not erase its own background
 // is erased.

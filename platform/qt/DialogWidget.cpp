@@ -4,7 +4,6 @@
 
 #include "AfxConstants.h"
 
-#include "qt/DialogUnits.h"
 #include "qt/FixedSize.h"
 #include "qt/Fonts.h"
 #include "qt/QtWindow.h"
@@ -12,9 +11,11 @@
 #include "qt/TitleBar.h"
 #include "qt/WindowFunctions.h"
 #include "qt/X11Title.h"
+#include "room/DialogUnits.h"
 #include "room/EventQueue.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QWindow>
@@ -44,6 +45,17 @@ QWidget* makeLabel(const AfxDialogControl& control, QWidget* parent) {
     return label;
 }
 
+// The dialog units of the font, which the dialog manager measures by the Latin letters' width.
+AfxDialogUnits unitsOf(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return AfxDialogUnits(metrics.horizontalAdvance(QString::fromUtf8(kAfxDialogUnitLetters)),
+                          metrics.height());
+}
+
+QRect toPixels(const AfxDialogUnits& units, int x, int y, int cx, int cy) {
+    return QRect(units.across(x), units.down(y), units.across(cx), units.down(cy));
+}
+
 } // namespace
 
 std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowParams& params) {
@@ -61,11 +73,10 @@ AfxDialogWidget::AfxDialogWidget(AfxQtWindow* window, const AfxDialogWindowParam
                            Qt::MSWindowsFixedSizeDialogHint),
       m_window(window) {
     if (params.fontFace) {
-        setFont(AfxMakeFont(QString::fromUtf8(params.fontFace),
-                            AfxPointsToPixels(params.fontTenthsOfPoint)));
+        setFont(AfxMakeFont(QString::fromUtf8(params.fontFace), params.fontPixelSize));
     }
-    const AfxDialogUnits units(font());
-    const QRect area = units.toPixels(params.x, params.y, params.cx, params.cy);
+    const AfxDialogUnits units = unitsOf(font());
+    const QRect area = toPixels(units, params.x, params.y, params.cx, params.cy);
     setWindowTitle(QString::fromUtf8(params.caption));
     AfxX11Title::keep(this);
     // A caption the room draws heads the dialog; the controls stand below it.
@@ -85,7 +96,7 @@ AfxDialogWidget::AfxDialogWidget(AfxQtWindow* window, const AfxDialogWindowParam
         } else {
             control = makeLabel(item, this);
         }
-        control->setGeometry(units.toPixels(item.x, item.y, item.cx, item.cy).translated(0, top));
+        control->setGeometry(toPixels(units, item.x, item.y, item.cx, item.cy).translated(0, top));
         control->setVisible(item.visible);
     }
     setWindowModality(Qt::ApplicationModal);

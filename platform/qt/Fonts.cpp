@@ -83,10 +83,6 @@ void AfxSetMissingFontAdvice(const char* advice) {
     missingFontAdvice() = QString::fromUtf8(advice ? advice : "");
 }
 
-int AfxPointsToPixels(int tenthsOfPoint) {
-    return (tenthsOfPoint * 96 + 360) / 720;
-}
-
 QStringList AfxChooseFamilies(const QString& face, const QStringList& installed,
                               const QStringList& chinese, QString* warning) {
     QStringList wanted = withOtherName(face);

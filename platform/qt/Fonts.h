@@ -5,9 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-// Pixels of a size in tenths of a point at the logical 96 dots per inch.
-int AfxPointsToPixels(int tenthsOfPoint);
-
 // The families to ask for, best first, of those installed: the face named and its other name,
 // AR PL UMing CN, then every installed face with Simplified Chinese. When none of them covers
 // Simplified Chinese, *warning says so, with the program's advice (AfxSetMissingFontAdvice).

@@ -8,9 +8,9 @@
 
 #include <map>
 
-std::shared_ptr<const AfxRoomFont> AfxCreateRoomFont(const char* face, int tenthsOfPoint) {
-    return std::make_shared<const AfxRoomFont>(AfxRoomFont{
-        AfxMakeFont(QString::fromUtf8(face ? face : ""), AfxPointsToPixels(tenthsOfPoint))});
+std::shared_ptr<const AfxRoomFont> AfxCreateRoomFont(const char* face, int pixelSize) {
+    return std::make_shared<const AfxRoomFont>(
+        AfxRoomFont{AfxMakeFont(QString::fromUtf8(face ? face : ""), pixelSize)});
 }
 
 std::shared_ptr<const AfxRoomBitmap> AfxLoadRoomBitmap(const AfxBinaryResource* bitmap) {

@@ -14,10 +14,6 @@
 
 namespace {
 
-// A sunken client edge is two pixels wide, a plain border one.
-constexpr int kClientEdgeWidth = 2;
-constexpr int kBorderWidth = 1;
-
 // Windows that exist, in the order they were made.
 std::vector<AfxQtWindow*>& liveWindows() {
     static std::vector<AfxQtWindow*> windows;
@@ -118,7 +114,7 @@ int AfxQtWindow::nonClientWidth() const {
     if (m_kind != AfxWindowKind::Child) {
         return 0;
     }
-    return (m_edges.sunkenEdge ? kClientEdgeWidth : 0) + (m_edges.border ? kBorderWidth : 0);
+    return AfxChildEdgeWidth(m_edges.border, m_edges.sunkenEdge);
 }
 
 QPoint AfxQtWindow::clientOrigin() const {

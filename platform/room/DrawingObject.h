@@ -14,9 +14,9 @@
 struct AfxRoomFont;
 struct AfxRoomBitmap;
 
-// A font of the face at a size in tenths of a point, at the logical 96 dots per inch. A face
-// without Simplified Chinese glyphs falls back to one that has them.
-std::shared_ptr<const AfxRoomFont> AfxCreateRoomFont(const char* face, int tenthsOfPoint);
+// A font of the face at a height in pixels. A face without Simplified Chinese glyphs falls back
+// to one that has them.
+std::shared_ptr<const AfxRoomFont> AfxCreateRoomFont(const char* face, int pixelSize);
 // The bitmap's pixels; nullptr when there is none or it does not decode.
 std::shared_ptr<const AfxRoomBitmap> AfxLoadRoomBitmap(const AfxBinaryResource* bitmap);
 // A bitmap of width × height pixels, all of one colour.

@@ -59,6 +59,16 @@ public:
     virtual bool needsPaint() const = 0;
 };
 
+// The edges around a child's client area: a sunken edge is two pixels wide on each side, a
+// border one.
+inline constexpr int kAfxSunkenEdgeWidth = 2;
+inline constexpr int kAfxBorderWidth = 1;
+
+// The width on each side of a child's border and sunken edge together.
+constexpr int AfxChildEdgeWidth(bool border, bool sunkenEdge) {
+    return (border ? kAfxBorderWidth : 0) + (sunkenEdge ? kAfxSunkenEdgeWidth : 0);
+}
+
 // What a child window is made with. A child has a surface of its own that drawing contexts
 // write into, kept the size of its client area.
 struct AfxChildWindowParams {
@@ -94,8 +104,8 @@ struct AfxFrameWindowParams {
     std::vector<AfxMenuNode> menuBar;        // the bar's popups; none for no menu bar
 };
 
-// One control of a modal dialog. Positions are in dialog units: across, a quarter of the
-// average character width of the dialog's font; down, an eighth of its height.
+// One control of a modal dialog. Positions are in dialog units of the dialog's font
+// (room/DialogUnits.h).
 struct AfxDialogControl {
     enum class Kind { Label, Icon, Button };
     enum class Align { Left, Centre, Right };
@@ -116,7 +126,7 @@ struct AfxDialogWindowParams {
     int x = 0, y = 0, cx = 0, cy = 0; // dialog units
     bool centred = false;             // over the owner; otherwise offset from its corner
     const char* fontFace = nullptr;   // the dialog's font, or nullptr for the default one
-    int fontTenthsOfPoint = 0;
+    int fontPixelSize = 0;
     std::vector<AfxDialogControl> controls;
     AfxPlatformWindow* owner = nullptr;
 };

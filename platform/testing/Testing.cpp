@@ -3,6 +3,7 @@
 
 #include "Dialog.h"
 #include "Gdi.h"
+#include "System.h"
 #include "WinApp.h"
 #include "qt/Accessibility.h"
 #include "qt/CommandLine.h"

@@ -4,9 +4,8 @@
 
 #include "web/BitmapFile.h"
 
-std::shared_ptr<const AfxRoomFont> AfxCreateRoomFont(const char*, int tenthsOfPoint) {
-    // Points at the logical 96 dots per inch.
-    return std::make_shared<const AfxRoomFont>(AfxRoomFont{(tenthsOfPoint * 96 + 360) / 720});
+std::shared_ptr<const AfxRoomFont> AfxCreateRoomFont(const char*, int pixelSize) {
+    return std::make_shared<const AfxRoomFont>(AfxRoomFont{pixelSize});
 }
 
 std::shared_ptr<const AfxRoomBitmap> AfxLoadRoomBitmap(const AfxBinaryResource* bitmap) {

@@ -26,7 +26,9 @@ int zk_focused();
 void zk_set_title(int id, const char* text);
 void zk_set_accessible_name(int id, const char* text);
 void zk_announce(int id, const char* text);
-void zk_place(int id, int x, int y, int width, int height);
+// Moves a child's canvas, its edges included, to (x, y) in its parent's client area, with a client
+// area of width × height.
+void zk_place(int id, int x, int y, int clientWidth, int clientHeight);
 void zk_remove(int id);
 
 // Copies the rectangle of a window's surface (32-bit pixels, width × height) to its canvas.

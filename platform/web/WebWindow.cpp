@@ -121,9 +121,8 @@ RECT AfxWebWindow::clientRect() const {
 }
 
 void AfxWebWindow::place(const RECT& r) {
-    const int edge = m_edge;
-    zk_place(m_id, r.left, r.top, r.right - r.left, r.bottom - r.top);
-    setClientSize(r.right - r.left - 2 * edge, r.bottom - r.top - 2 * edge);
+    setClientSize(r.right - r.left - 2 * m_edge, r.bottom - r.top - 2 * m_edge);
+    zk_place(m_id, r.left, r.top, m_clientWidth, m_clientHeight);
     if (hasSurface() &&
         (m_surface.width() != m_clientWidth || m_surface.height() != m_clientHeight)) {
         m_surface.resize(m_clientWidth, m_clientHeight, kNewSurface);

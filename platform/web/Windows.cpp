@@ -1,5 +1,6 @@
 // Making the windows in the page: frames with their menu bar, child canvases, and modal dialogs
 // laid out from their controls; and the menu bar's height.
+#include "room/DialogUnits.h"
 #include "web/Input.h"
 #include "web/PageCalls.h"
 #include "web/WebWindow.h"
@@ -8,28 +9,17 @@ namespace {
 
 // The menu bar is one line of the page's 12-pixel menu font with its padding.
 constexpr int kMenuBarHeight = 20;
-// A sunken client edge is two pixels wide, a plain border one.
-constexpr int kSunkenEdgeWidth = 2;
-constexpr int kBorderWidth = 1;
 // The dialog's icons are shown at the system's large-icon size.
 constexpr int kIconSize = 32;
 // The page's default dialog font.
 constexpr int kDefaultDialogPixels = 12;
 
-// Dialog units in pixels of the dialog's font: a quarter of its average Latin letter across, an
-// eighth of its height down, as the dialog manager reckons them.
-struct DialogUnits {
-    explicit DialogUnits(int pixelSize) {
-        const double alphabet =
-            zk_text_width("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", pixelSize);
-        charWidth = (static_cast<int>(alphabet) / 26 + 1) / 2;
-        charHeight = zk_font_ascent(pixelSize) + zk_font_descent(pixelSize);
-    }
-    int x(int units) const { return units * charWidth / 4; }
-    int y(int units) const { return units * charHeight / 8; }
-    int charWidth = 0;
-    int charHeight = 0;
-};
+// The dialog units of the page's font at the pixel size.
+AfxDialogUnits unitsOf(int pixelSize) {
+    const double letters = zk_text_width(kAfxDialogUnitLetters, pixelSize);
+    return AfxDialogUnits(static_cast<int>(letters),
+                          zk_font_ascent(pixelSize) + zk_font_descent(pixelSize));
+}
 
 int alignOf(AfxDialogControl::Align align) {
     switch (align) {
@@ -47,8 +37,7 @@ int alignOf(AfxDialogControl::Align align) {
 std::shared_ptr<AfxPlatformWindow> AfxCreateChildWindow(AfxPlatformWindow& parent,
                                                         const AfxChildWindowParams& params) {
     auto& parentWindow = static_cast<AfxWebWindow&>(parent);
-    const int edge =
-        (params.sunkenEdge ? kSunkenEdgeWidth : 0) + (params.border ? kBorderWidth : 0);
+    const int edge = AfxChildEdgeWidth(params.border, params.sunkenEdge);
     auto window = std::make_shared<AfxWebWindow>(AfxWebWindowKind::Child, &parentWindow, edge);
     const RECT& r = params.rect;
     zk_make_child(window->id(), parentWindow.id(), r.left, r.top, r.right - r.left,
@@ -81,20 +70,18 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowPara
 
 std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowParams& params) {
     auto window = std::make_shared<AfxWebWindow>(AfxWebWindowKind::Dialog, nullptr);
-    // Points at the logical 96 dots per inch.
-    const int pixelSize =
-        params.fontFace ? (params.fontTenthsOfPoint * 96 + 360) / 720 : kDefaultDialogPixels;
-    const DialogUnits units(pixelSize);
-    window->setClientSize(units.x(params.cx), units.y(params.cy));
+    const AfxDialogUnits units =
+        unitsOf(params.fontFace ? params.fontPixelSize : kDefaultDialogPixels);
+    const int width = units.across(params.cx), height = units.down(params.cy);
+    window->setClientSize(width, height);
     const auto* owner = static_cast<const AfxWebWindow*>(params.owner);
-    zk_make_dialog(window->id(), owner ? owner->id() : 0, params.caption, units.x(params.cx),
-                   units.y(params.cy));
+    zk_make_dialog(window->id(), owner ? owner->id() : 0, params.caption, width, height);
     for (const AfxDialogControl& control : params.controls) {
         if (!control.visible) {
             continue;
         }
-        const int x = units.x(control.x), y = units.y(control.y);
-        const int cx = units.x(control.cx), cy = units.y(control.cy);
+        const int x = units.across(control.x), y = units.down(control.y);
+        const int cx = units.across(control.cx), cy = units.down(control.cy);
         switch (control.kind) {
         case AfxDialogControl::Kind::Button:
             zk_add_dialog_button(window->id(), control.text.c_str(), x, y, cx, cy, control.id,

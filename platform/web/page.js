@@ -353,7 +353,7 @@ var LibraryZenkaroPage = {
     document.body.appendChild(description);
     var offscreen = document.createElement('canvas');
     ZK.windows[id] = {kind: 'child', element: canvas, canvas: canvas, offscreen: offscreen,
-                      description: description, edge: edge, width: 0, height: 0};
+                      description: description, width: 0, height: 0};
   },
 
   zk_make_dialog__deps: ['$ZK'],
@@ -492,12 +492,11 @@ var LibraryZenkaroPage = {
   },
 
   zk_place__deps: ['$ZK'],
-  zk_place: function(id, x, y, width, height) {
+  zk_place: function(id, x, y, clientWidth, clientHeight) {
     var w = ZK.windows[id];
     if (!w || !w.canvas) return;
-    var inner = function(v) { return Math.max(0, v - 2 * w.edge); };
-    w.width = inner(width);
-    w.height = inner(height);
+    w.width = clientWidth;
+    w.height = clientHeight;
     w.canvas.style.left = x + 'px';
     w.canvas.style.top = y + 'px';
     w.canvas.style.width = w.width + 'px';
