@@ -95,6 +95,8 @@ INT_PTR CDialog::DoModal() {
         params.fontFace = dialogTemplate->faceName;
         params.fontPixelSize = AfxPointsToPixels(dialogTemplate->pointSize * 10);
     }
+    params.enterCommand = IDOK;
+    params.cancelCommand = IDCANCEL;
     for (const AfxDialogItem& item : dialogTemplate->items) {
         params.controls.push_back(controlOf(item, resources.icons));
     }

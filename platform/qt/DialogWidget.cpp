@@ -2,8 +2,6 @@
 // dialog.
 #include "qt/DialogWidget.h"
 
-#include "AfxConstants.h"
-
 #include "qt/FixedSize.h"
 #include "qt/Fonts.h"
 #include "qt/QtWindow.h"
@@ -71,7 +69,7 @@ AfxDialogWidget::AfxDialogWidget(AfxQtWindow* window, const AfxDialogWindowParam
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      m_window(window) {
+      m_window(window), m_enterCommand(params.enterCommand), m_cancelCommand(params.cancelCommand) {
     if (params.fontFace) {
         setFont(AfxMakeFont(QString::fromUtf8(params.fontFace), params.fontPixelSize));
     }
@@ -90,7 +88,7 @@ AfxDialogWidget::AfxDialogWidget(AfxQtWindow* window, const AfxDialogWindowParam
         if (item.kind == AfxDialogControl::Kind::Button) {
             auto* button = new QPushButton(QString::fromUtf8(item.text.c_str()), this);
             button->setDefault(item.defaultButton);
-            const int id = static_cast<int>(item.id);
+            const UINT id = item.id;
             connect(button, &QPushButton::clicked, this, [this, id] { postCommand(id); });
             control = button;
         } else {
@@ -115,16 +113,16 @@ AfxDialogWidget::AfxDialogWidget(AfxQtWindow* window, const AfxDialogWindowParam
 }
 
 void AfxDialogWidget::accept() {
-    postCommand(IDOK);
+    postCommand(m_enterCommand);
 }
 
 void AfxDialogWidget::reject() {
-    postCommand(IDCANCEL);
+    postCommand(m_cancelCommand);
 }
 
-void AfxDialogWidget::postCommand(int id) {
+void AfxDialogWidget::postCommand(UINT id) {
     AfxWindowEvent command;
     command.kind = AfxWindowEvent::Kind::Command;
-    command.nID = static_cast<UINT>(id);
+    command.nID = id;
     AfxPostWindowEvent(m_window, command);
 }

@@ -17,6 +17,8 @@ public:
     void reject() override;
 
 private:
-    void postCommand(int id);
+    void postCommand(UINT id);
     AfxQtWindow* m_window;
+    UINT m_enterCommand;
+    UINT m_cancelCommand;
 };

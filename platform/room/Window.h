@@ -120,13 +120,16 @@ struct AfxDialogControl {
 };
 
 // What a modal dialog is made with. It has a caption and a close box and a fixed size; Enter
-// posts IDOK (or the default button's command), Escape and the close box post IDCANCEL.
+// posts enterCommand (or the default button's command), Escape and the close box post
+// cancelCommand.
 struct AfxDialogWindowParams {
     const char* caption = "";
     int x = 0, y = 0, cx = 0, cy = 0; // dialog units
     bool centred = false;             // over the owner; otherwise offset from its corner
     const char* fontFace = nullptr;   // the dialog's font, or nullptr for the default one
     int fontPixelSize = 0;
+    UINT enterCommand = 0;
+    UINT cancelCommand = 0;
     std::vector<AfxDialogControl> controls;
     AfxPlatformWindow* owner = nullptr;
 };

@@ -7,11 +7,14 @@
 extern "C" {
 // Makes the elements of a frame (caption, icon, menu bar, client area), of a child canvas inside
 // its parent's client area, and of a modal dialog over its owner. All stay hidden until shown.
+// In a dialog Enter posts the command of the button with the focus, or else of the default
+// button, or else enterCommand; Escape and the close box post cancelCommand.
 void zk_make_frame(int id, const char* title, int clientWidth, int clientHeight, int menuHeight);
 void zk_add_menu(int frame, const char* text);
 void zk_add_menu_item(int frame, const char* text, unsigned command);
 void zk_make_child(int id, int parent, int x, int y, int width, int height, int edge);
-void zk_make_dialog(int id, int owner, const char* caption, int width, int height);
+void zk_make_dialog(int id, int owner, const char* caption, int width, int height,
+                    unsigned enterCommand, unsigned cancelCommand);
 void zk_add_dialog_text(int dialog, const char* text, int x, int y, int width, int height,
                         int align);
 void zk_add_dialog_icon(int dialog, int x, int y, int size);

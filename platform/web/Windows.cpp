@@ -75,7 +75,8 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowPa
     const int width = units.across(params.cx), height = units.down(params.cy);
     window->setClientSize(width, height);
     const auto* owner = static_cast<const AfxWebWindow*>(params.owner);
-    zk_make_dialog(window->id(), owner ? owner->id() : 0, params.caption, width, height);
+    zk_make_dialog(window->id(), owner ? owner->id() : 0, params.caption, width, height,
+                   params.enterCommand, params.cancelCommand);
     for (const AfxDialogControl& control : params.controls) {
         if (!control.visible) {
             continue;

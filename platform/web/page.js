@@ -184,7 +184,7 @@ var LibraryZenkaroPage = {
       var d = ZK.modal;
       if (!d.element.contains(document.activeElement) && d.buttons.length) d.buttons[0].focus();
       if (e.key === 'Escape') {
-        ZK.post(d.id, 2);
+        ZK.post(d.id, d.cancelCommand);
       } else if (e.key === 'Enter') {
         var b = document.activeElement;
         ZK.post(d.id, b && b.dataset.command ? +b.dataset.command : d.defaultCommand);
@@ -228,7 +228,7 @@ var LibraryZenkaroPage = {
       close.addEventListener('click', function() {
         var w = ZK.windows[closeWindow];
         if (!w) return;
-        if (w.kind === 'dialog') ZK.post(closeWindow, 2);
+        if (w.kind === 'dialog') ZK.post(closeWindow, w.cancelCommand);
         else if (!w.disabled) Module['_zk_post_close'](closeWindow);
       });
       bar.appendChild(title);
@@ -357,7 +357,7 @@ var LibraryZenkaroPage = {
   },
 
   zk_make_dialog__deps: ['$ZK'],
-  zk_make_dialog: function(id, ownerId, caption, width, height) {
+  zk_make_dialog: function(id, ownerId, caption, width, height, enterCommand, cancelCommand) {
     var overlay = document.createElement('div');
     overlay.className = 'zk-overlay';
     overlay.hidden = true;
@@ -379,7 +379,8 @@ var LibraryZenkaroPage = {
     overlay.addEventListener('mousedown', function(e) { if (e.target === overlay) e.preventDefault(); });
     document.body.appendChild(overlay);
     ZK.windows[id] = {kind: 'dialog', id: id, element: dialog, overlay: overlay, title: cap.title,
-                      client: client, buttons: [], defaultCommand: 1};
+                      client: client, buttons: [], defaultCommand: enterCommand,
+                      cancelCommand: cancelCommand};
   },
 
   zk_add_dialog_text__deps: ['$ZK'],
