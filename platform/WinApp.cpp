@@ -16,7 +16,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-CWinApp* theApp = nullptr;
+// The application object constructed last, until it is destroyed; AfxGetApp gives it.
+CWinApp* registeredApp = nullptr;
 
 UINT messageNumber(AfxWindowEvent::Kind kind) {
     switch (kind) {
@@ -57,12 +58,12 @@ bool isInput(const AfxWindowEvent& event) {
 } // namespace
 
 CWinApp* AfxGetApp() {
-    return theApp;
+    return registeredApp;
 }
 
 const AfxResourceTable& AfxGetResources() {
     static const AfxResourceTable none;
-    const AfxResourceTable* table = theApp ? theApp->GetResourceTable() : nullptr;
+    const AfxResourceTable* table = registeredApp ? registeredApp->GetResourceTable() : nullptr;
     return table ? *table : none;
 }
 
@@ -72,12 +73,12 @@ LPCTSTR AfxLoadString(UINT nID) {
 }
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pszAppName(lpszAppName) {
-    theApp = this;
+    registeredApp = this;
 }
 
 CWinApp::~CWinApp() {
-    if (theApp == this) {
-        theApp = nullptr;
+    if (registeredApp == this) {
+        registeredApp = nullptr;
     }
 }
 
