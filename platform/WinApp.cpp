@@ -91,7 +91,7 @@ int CWinApp::Run() {
     // has something, so an idle program takes no processor time.
     while (m_pMainWnd) {
         if (!AfxRunOnce() && m_pMainWnd) {
-            AfxWaitForEvents();
+            AfxWaitForWindowSystem();
         }
     }
     return ExitInstance();
@@ -137,10 +137,6 @@ bool AfxRunOnce() {
         return true;
     }
     return false;
-}
-
-void AfxWaitForEvents() {
-    AfxWaitForWindowSystem();
 }
 
 std::function<bool(DWORD)>& AfxSleepHook() {
