@@ -181,13 +181,12 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
         AfxHandlerScope initialising;
         started = app->InitInstance();
     }
-    // An application that refuses to start has said why itself; one line is enough.
-    if (!started) {
-        app->ExitInstance();
-        return 1;
-    }
-    if (!app->m_pMainWnd) {
-        AfxSayProblem(command, "the main window could not be created");
+    // A start that leaves no main window, refused or not, is told here in one line; an
+    // application that refuses to start with its main window made has said why itself.
+    if (!started || !app->m_pMainWnd) {
+        if (!app->m_pMainWnd) {
+            AfxSayProblem(command, "the main window could not be created");
+        }
         app->ExitInstance();
         return 1;
     }
