@@ -38,6 +38,9 @@ struct TrickState {
     std::array<CString, kCellCount> m_strCarNames;
     std::int32_t m_nScreen = 0;
 
+    // Every field takes part, so one added later is compared too.
+    bool operator==(const TrickState&) const = default;
+
     // Seeds the generator from the clock and prepares the whole performance.
     void SetUpTrick();
     // Seeds the generator with the given value instead of the clock; otherwise as SetUpTrick.

@@ -108,7 +108,7 @@ TEST_P(KeysThatDoNothing, ChangeNothingAndAskForNoRepaint) {
     }
     SleepWatch watch;
     run.Press(GetParam().key);
-    EXPECT_EQ(TrickFields(run.Trick()), TrickFields(before));
+    EXPECT_EQ(run.Trick(), before);
     EXPECT_EQ(AfxTestGetPixel(&run.View(), 5, 5), kMark);
     EXPECT_TRUE(watch.Pauses().empty());
 }

@@ -209,7 +209,7 @@ private:
         // nothing: the screen's own paint has already done it.
         TrickState repainted = t;
         repainted.FinishScreen([](int) {});
-        EXPECT_EQ(TrickFields(repainted), TrickFields(t)) << "the paint left its step unfinished";
+        EXPECT_EQ(repainted, t) << "the paint left its step unfinished";
 
         const int onBoard = CarriagesOnBoard(t);
         if (c == 9) {

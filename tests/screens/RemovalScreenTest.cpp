@@ -44,7 +44,7 @@ TEST(RemovalScreen, RepaintChangesNothing) {
     EXPECT_TRUE(GrabClient(&run.View()) == painted);
     EXPECT_EQ(draws.draws(), static_cast<std::size_t>(kDissolveDraws));
     EXPECT_EQ(watch.Pauses(), std::vector<DWORD>(kDissolvePauses, kDissolvePauseMilliseconds));
-    EXPECT_EQ(TrickFields(run.Trick()), TrickFields(before));
+    EXPECT_EQ(run.Trick(), before);
 }
 
 TEST(RemovalScreen, WithoutAnAnnouncedCarriageWritesItsTextsAndDissolvesNothing) {
@@ -63,6 +63,6 @@ TEST(RemovalScreen, WithoutAnAnnouncedCarriageWritesItsTextsAndDissolvesNothing)
     run.Expose();
     EXPECT_TRUE(watch.Pauses().empty());
     EXPECT_EQ(draws.draws(), 0u);
-    EXPECT_EQ(TrickFields(trick), TrickFields(before));
+    EXPECT_EQ(trick, before);
     ExpectStepScreen(GrabClient(&run.View()), cards, trick);
 }
