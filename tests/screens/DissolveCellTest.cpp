@@ -1,5 +1,6 @@
-// The dissolve: only its own cell, all of it background at the end, 4000 draws and 50 pauses,
+// The dissolve: only its own cell, all of it background at the end, its draws and its pauses,
 // with each pixel's x drawn before its y and each pause before its pixel.
+#include "Animations.h"
 #include "ClientPicture.h"
 #include "Colours.h"
 #include "RunningTrick.h"
@@ -37,8 +38,8 @@ TEST_P(DissolveCellTest, ClearsItsWholeCellAndNothingElse) {
     const RECT client{0, 0, picture.width, picture.height};
     EXPECT_TRUE(picture.AllOf(cell, kBackground));
     EXPECT_EQ(picture.Count(client, kSentinel), Area(client) - Area(cell));
-    EXPECT_EQ(draws.draws(), 4000u);
-    EXPECT_EQ(watch.Pauses(), std::vector<DWORD>(50, 1));
+    EXPECT_EQ(draws.draws(), static_cast<std::size_t>(kDissolveDraws));
+    EXPECT_EQ(watch.Pauses(), std::vector<DWORD>(kDissolvePauses, kDissolvePauseMilliseconds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, DissolveCellTest, ::testing::Values(0, 8));
@@ -51,7 +52,7 @@ TEST(DissolveCellOrder, DrawsXBeforeYAndPausesBeforeThePixel) {
     FillClient(view, kSentinel);
     const RECT cell = CTrickView::CellRect(8);
     std::vector<int> script;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < kDissolvePixels; ++i) {
         script.push_back(i % 100);
         script.push_back(99 - i % 100);
     }
@@ -67,7 +68,7 @@ TEST(DissolveCellOrder, DrawsXBeforeYAndPausesBeforeThePixel) {
     }
     ASSERT_EQ(atPause.size(), 2u);
     EXPECT_EQ(atPause[0].Count(cell, kBackground), 0) << "a pixel was set before the first pause";
-    EXPECT_EQ(atPause[1].Count(cell, kBackground), 40);
-    for (int i = 0; i < 40; ++i)
+    EXPECT_EQ(atPause[1].Count(cell, kBackground), kDissolvePixelsPerPause);
+    for (int i = 0; i < kDissolvePixelsPerPause; ++i)
         EXPECT_EQ(atPause[1].At(cell.left + i, cell.top + 99 - i), kBackground) << "pixel " << i;
 }
