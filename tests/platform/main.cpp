@@ -1,9 +1,9 @@
-// Runs the layer's tests on the offscreen platform; "--as-program" runs the entry point instead,
+// Runs the layer's tests on the offscreen platform. Instead, "--as-program" runs the entry point,
 // for the tests that watch a whole run from outside, and "--as-failing-program" runs it with an
 // application whose start fails before it has a main window; "--qt-leaves" prints what Qt's
 // application leaves of its command line, "--start-twice" the same of a second start of the window
-// system, and
-// "--menu-bar-before-start" the menu bar's height asked before the window system exists and after.
+// system, and "--menu-bar-before-start" the menu bar's height asked before the window system
+// exists and after.
 #include "AfxTesting.h"
 #include "FrameWnd.h"
 #include "WinApp.h"

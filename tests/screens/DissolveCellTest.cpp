@@ -72,3 +72,15 @@ TEST(DissolveCellOrder, DrawsXBeforeYAndPausesBeforeThePixel) {
     for (int i = 0; i < kDissolvePixelsPerPause; ++i)
         EXPECT_EQ(atPause[1].At(cell.left + i, cell.top + 99 - i), kBackground) << "pixel " << i;
 }
+
+// The tests above count draws and pauses by the program's own figures; these are the figures a
+// performance is timed and replayed by, so a change to one of them must be made on purpose.
+TEST(AnimationFigures, AreThoseAPerformanceIsTimedAndReplayedBy) {
+    EXPECT_EQ(kDissolvePixels, 2000);
+    EXPECT_EQ(kDissolveDraws, 4000);
+    EXPECT_EQ(kDissolvePixelsPerPause, 40);
+    EXPECT_EQ(kDissolvePauses, 50);
+    EXPECT_EQ(kDissolvePauseMilliseconds, 1u);
+    EXPECT_EQ(kRevealPauseMilliseconds, 500u);
+    EXPECT_EQ(kRevealAddedCells, (std::array<int, 5>{0, 2, 4, 6, 8}));
+}
