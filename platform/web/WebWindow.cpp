@@ -71,10 +71,7 @@ void AfxWebWindow::activate() {
     if (!isEnabled()) {
         return;
     }
-    AfxWindowEvent focus;
-    focus.kind = AfxWindowEvent::Kind::Focus;
-    AfxPostWindowEvent(this, focus);
-    zk_wake();
+    AfxPostFocus(this);
 }
 
 void AfxWebWindow::setTitle(const char* text) {

@@ -403,15 +403,9 @@ TEST_F(RoomWindowTest, AWindowThatGoesLeavesItsChildrenStandingAlone) {
 TEST_F(RoomWindowTest, AWindowThatGoesTakesItsWaitingEventsWithIt) {
     TestWindow stays(Kind::Frame);
     auto goes = std::make_unique<TestWindow>(Kind::Frame);
-    AfxWindowEvent command;
-    command.kind = AfxWindowEvent::Kind::Command;
-    command.nID = 1;
-    AfxPostWindowEvent(goes.get(), command);
-    command.nID = 2;
-    AfxPostWindowEvent(&stays, command);
-    AfxWindowEvent close;
-    close.kind = AfxWindowEvent::Kind::Close;
-    AfxPostWindowEvent(goes.get(), close);
+    AfxPostCommand(goes.get(), 1);
+    AfxPostCommand(&stays, 2);
+    AfxPostClose(goes.get());
     goes.reset();
     const std::vector<TestEvent> taken = TestTakeEvents();
     ASSERT_EQ(taken.size(), 1u);

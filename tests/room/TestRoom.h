@@ -1,5 +1,5 @@
 // A room of the test's own: windows with a visibility flag, a client size and a surface that
-// records what it was asked to show; a trace that keeps nothing.
+// records what it was asked to show; a wake that counts; a trace that keeps nothing.
 #pragma once
 
 #include "room/EventQueue.h"
@@ -53,6 +53,9 @@ private:
     int m_paintsPrepared = 0;
     int m_activations = 0;
 };
+
+// How many times the queue has woken the room.
+int TestWakes();
 
 // An event as the message loop takes it.
 struct TestEvent {
