@@ -112,8 +112,5 @@ void AfxDialogWidget::reject() {
 }
 
 void AfxDialogWidget::postCommand(int id) {
-    AfxWindowEvent command;
-    command.kind = AfxWindowEvent::Kind::Command;
-    command.nID = static_cast<UINT>(id);
-    AfxPostWindowEvent(m_window, command);
+    AfxPostCommand(m_window, static_cast<UINT>(id));
 }

@@ -2,7 +2,8 @@
 // exists, the bitmap selected into a memory context, or nothing.
 //
 // A room's context holds one, with the room's window type and its type of surface. The window
-// type gives endPaint, isPainting, present, hasSurface and surface.
+// type, an AfxRoomWindow (room/RoomWindow.h), gives endPaint, isPainting, present and
+// hasSurface, and surface of its own.
 #pragma once
 
 #include "room/Window.h"

@@ -49,7 +49,7 @@ void AfxDcImpl::openOnWindow(const std::shared_ptr<AfxPlatformWindow>& window) {
 bool AfxDcImpl::beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) {
     openOnWindow(window);
     bool erase = false;
-    m_clip = window ? static_cast<AfxWebWindow&>(*window).beginPaint(&erase) : RECT{};
+    m_clip = window ? static_cast<AfxWebWindow&>(*window).beginPaint(&erase).bounds() : RECT{};
     return erase;
 }
 

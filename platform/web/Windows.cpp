@@ -49,7 +49,7 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateChildWindow(AfxPlatformWindow& paren
     auto& parentWindow = static_cast<AfxWebWindow&>(parent);
     const int edge =
         (params.sunkenEdge ? kSunkenEdgeWidth : 0) + (params.border ? kBorderWidth : 0);
-    auto window = std::make_shared<AfxWebWindow>(AfxWebWindowKind::Child, &parentWindow, edge);
+    auto window = std::make_shared<AfxWebWindow>(AfxWindowKind::Child, &parentWindow, edge);
     const RECT& r = params.rect;
     zk_make_child(window->id(), parentWindow.id(), r.left, r.top, r.right - r.left,
                   r.bottom - r.top, edge);
@@ -62,7 +62,7 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateChildWindow(AfxPlatformWindow& paren
 }
 
 std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowParams& params) {
-    auto window = std::make_shared<AfxWebWindow>(AfxWebWindowKind::Frame, nullptr);
+    auto window = std::make_shared<AfxWebWindow>(AfxWindowKind::Frame, nullptr);
     const int menuHeight = params.menuBar.empty() ? 0 : kMenuBarHeight;
     window->setClientSize(params.cx, params.cy - menuHeight);
     zk_make_frame(window->id(), params.title, params.cx, params.cy - menuHeight, menuHeight);
@@ -80,7 +80,7 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowPara
 }
 
 std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowParams& params) {
-    auto window = std::make_shared<AfxWebWindow>(AfxWebWindowKind::Dialog, nullptr);
+    auto window = std::make_shared<AfxWebWindow>(AfxWindowKind::Dialog, nullptr);
     // Points at the logical 96 dots per inch.
     const int pixelSize =
         params.fontFace ? (params.fontTenthsOfPoint * 96 + 360) / 720 : kDefaultDialogPixels;
