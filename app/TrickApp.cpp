@@ -6,8 +6,6 @@
 #include "ResourceIds.h"
 #include "ZenkaroResources.h"
 
-#include <cstdio>
-
 namespace {
 constexpr DWORD kDefaultFrameStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
 } // namespace
@@ -27,9 +25,10 @@ END_MESSAGE_MAP()
 
 // Start-up loads the main frame from resource 128 and shows it. Constructing the frame constructs
 // the view, which sets up the whole trick before any window exists. A frame whose window could not
-// be made is never shown or used: the program says why and ends with a failure status instead of
-// running a loop without a window. The frame object is not deleted here: the window layer deletes a
-// frame whose window was made and then failed, once start-up is over.
+// be made is never shown or used: start-up fails, the window layer says that the main window could
+// not be created, and the program ends with a failure status instead of running a loop without a
+// window. The frame object is not deleted here: the window layer deletes a frame whose window was
+// made and then failed, once start-up is over.
 BOOL CTrickApp::InitInstance() {
     Enable3dControls();
     SetRegistryKey("Local AppWizard-Generated Applications");
@@ -37,7 +36,6 @@ BOOL CTrickApp::InitInstance() {
     CMainFrame* pFrame = new CMainFrame;
     m_pMainWnd = pFrame;
     if (!pFrame->LoadFrame(IDR_MAINFRAME, kDefaultFrameStyle, nullptr, nullptr)) {
-        std::fputs("zenkaro: the main window could not be created\n", stderr);
         m_pMainWnd = nullptr;
         return FALSE;
     }

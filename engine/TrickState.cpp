@@ -14,7 +14,6 @@ constexpr const char* kCarNames[kCellCount] = {
     "车头", "硬座车A", "硬座车B", "餐车", "软座车A", "软座车B", "卧铺车A", "卧铺车B", "车尾",
 };
 constexpr int kDiningNameCell = 3;
-constexpr int kFirstStepCarsLeft = 8;
 // A step finds its carriage at the first or the second try; this many means the board is broken.
 constexpr int kMostTries = 1000;
 } // namespace
@@ -26,7 +25,7 @@ Phase PhaseOf(const TrickState& state) {
     if (screen >= kFirstStepScreen) {
         if (state.m_nCarsLeft == kFirstStepCarsLeft)
             return Phase::FirstStep;
-        if (state.m_nCarsLeft == 0 || state.m_nCarsLeft == -1)
+        if (state.m_nCarsLeft == kArrivalCarsLeft || state.m_nCarsLeft == kArrivalShownCarsLeft)
             return Phase::Arrival;
         return Phase::Removal;
     }
@@ -52,7 +51,7 @@ void TrickState::SetUpTrick() {
 
 void TrickState::SetUpTrickFromSeed(unsigned seed) {
     m_nScreen = 0;
-    m_nCarsLeft = 9;
+    m_nCarsLeft = kStartCarsLeft;
     m_nRemoved = kNoCell;
     m_bPresent.fill(1);
     m_strRemovedName = CString();
@@ -86,7 +85,6 @@ void TrickState::SetUpTrickFromSeed(unsigned seed) {
     if (!pick)
         EngineFault("no carriage qualified on the full board");
     m_nNextRemoval = *pick;
-    m_bPresent[m_nNextRemoval] = 1;
 }
 
 // A typed character moves the screen counter on and, from the reveal on, the performance. A press
@@ -110,9 +108,9 @@ bool TrickState::PressKey(unsigned nChar) {
 void TrickState::AdvanceStep() {
     const int carsLeft = m_nCarsLeft;
 
-    if (carsLeft == 9) {
+    if (carsLeft == kStartCarsLeft) {
         m_strStepText.Format("请移动%d步", m_nSteps);
-        m_nCarsLeft = 8;
+        m_nCarsLeft = kFirstStepCarsLeft;
         return;
     }
 
@@ -122,8 +120,8 @@ void TrickState::AdvanceStep() {
         m_bPresent[m_nRemoved] = 0;
     m_bPresent[m_nNextRemoval] = 0;
 
-    if (carsLeft == 1) {
-        m_nCarsLeft = 0;
+    if (carsLeft - 1 == kArrivalCarsLeft) {
+        m_nCarsLeft = kArrivalCarsLeft;
         return;
     }
 
@@ -149,9 +147,8 @@ void TrickState::AdvanceStep() {
         ++m_nTotalSteps;
     }
 
-    // Both stay on the board for the coming paint: the chosen one until the next press, the
-    // announced one until its screen dissolves it.
-    m_bPresent[m_nNextRemoval] = 1;
+    // The announced carriage comes back on the board for the coming paint, until its screen
+    // dissolves it; the chosen one stays on it until the next press.
     m_bPresent[m_nRemoved] = 1;
     m_nCarsLeft = carsLeft - 1;
     m_strStepText.Format("请再移动%d步", m_nSteps);
@@ -163,7 +160,7 @@ void TrickState::AdvanceStep() {
 void TrickState::FinishScreen(const std::function<void(int nCell)>& dissolve) {
     const Phase phase = PhaseOf(*this);
     if (phase == Phase::Arrival) {
-        m_nCarsLeft = -1;
+        m_nCarsLeft = kArrivalShownCarsLeft;
     } else if (phase == Phase::Removal && m_nRemoved != kNoCell) {
         dissolve(m_nRemoved);
         m_bPresent[m_nRemoved] = 0;

@@ -24,19 +24,29 @@ inline constexpr unsigned kSpaceChar = 32;
 inline constexpr int kFirstStepScreen = 4;
 inline constexpr int kGameOverThreshold = 100;
 inline constexpr int kGameOverScreen = 103;
+// The cars-left counter: all nine from the set-up to the reveal, eight on the first step screen,
+// one fewer at each removal, none once the last carriage but the dining car has gone, and -1 once
+// the arrival has been painted.
+inline constexpr int kStartCarsLeft = 9;
+inline constexpr int kFirstStepCarsLeft = 8;
+inline constexpr int kArrivalCarsLeft = 0;
+inline constexpr int kArrivalShownCarsLeft = -1;
 
 struct TrickState {
     std::int32_t m_nSteps = 0;
     std::int32_t m_nTotalSteps = 0;
     std::int32_t m_nRemoved = kNoCell;
     std::int32_t m_nNextRemoval = kNoCell;
-    std::int32_t m_nCarsLeft = 9;
+    std::int32_t m_nCarsLeft = kStartCarsLeft;
     CString m_strRemovedName;
     CString m_strStepText;
     std::array<std::uint8_t, kCellCount> m_bPresent{1, 1, 1, 1, 1, 1, 1, 1, 1};
     std::int32_t m_nDiningCell = 3;
     std::array<CString, kCellCount> m_strCarNames;
     std::int32_t m_nScreen = 0;
+
+    // Every field takes part, so one added later is compared too.
+    bool operator==(const TrickState&) const = default;
 
     // Seeds the generator from the clock and prepares the whole performance.
     void SetUpTrick();

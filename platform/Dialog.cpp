@@ -115,7 +115,7 @@ INT_PTR CDialog::DoModal() {
     }
     while (HasWindow() && !m_bModalEnded) {
         if (!AfxRunOnce() && HasWindow() && !m_bModalEnded) {
-            AfxWaitForEvents();
+            AfxWaitForWindowSystem();
         }
     }
     // The owner may have been destroyed meanwhile, taking this dialog with it.

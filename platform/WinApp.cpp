@@ -16,7 +16,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-CWinApp* theApp = nullptr;
+// The application object constructed last, until it is destroyed; AfxGetApp gives it.
+CWinApp* registeredApp = nullptr;
 
 UINT messageNumber(AfxWindowEvent::Kind kind) {
     switch (kind) {
@@ -57,12 +58,12 @@ bool isInput(const AfxWindowEvent& event) {
 } // namespace
 
 CWinApp* AfxGetApp() {
-    return theApp;
+    return registeredApp;
 }
 
 const AfxResourceTable& AfxGetResources() {
     static const AfxResourceTable none;
-    const AfxResourceTable* table = theApp ? theApp->GetResourceTable() : nullptr;
+    const AfxResourceTable* table = registeredApp ? registeredApp->GetResourceTable() : nullptr;
     return table ? *table : none;
 }
 
@@ -72,12 +73,12 @@ LPCTSTR AfxLoadString(UINT nID) {
 }
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pszAppName(lpszAppName) {
-    theApp = this;
+    registeredApp = this;
 }
 
 CWinApp::~CWinApp() {
-    if (theApp == this) {
-        theApp = nullptr;
+    if (registeredApp == this) {
+        registeredApp = nullptr;
     }
 }
 
@@ -90,7 +91,7 @@ int CWinApp::Run() {
     // has something, so an idle program takes no processor time.
     while (m_pMainWnd) {
         if (!AfxRunOnce() && m_pMainWnd) {
-            AfxWaitForEvents();
+            AfxWaitForWindowSystem();
         }
     }
     return ExitInstance();
@@ -138,10 +139,6 @@ bool AfxRunOnce() {
     return false;
 }
 
-void AfxWaitForEvents() {
-    AfxWaitForWindowSystem();
-}
-
 std::function<bool(DWORD)>& AfxSleepHook() {
     static std::function<bool(DWORD)> hook;
     return hook;
@@ -184,13 +181,12 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
         AfxHandlerScope initialising;
         started = app->InitInstance();
     }
-    // An application that refuses to start has said why itself; one line is enough.
-    if (!started) {
-        app->ExitInstance();
-        return 1;
-    }
-    if (!app->m_pMainWnd) {
-        AfxSayProblem(command, "the main window could not be created");
+    // A start that leaves no main window, refused or not, is told here in one line; an
+    // application that refuses to start with its main window made has said why itself.
+    if (!started || !app->m_pMainWnd) {
+        if (!app->m_pMainWnd) {
+            AfxSayProblem(command, "the main window could not be created");
+        }
         app->ExitInstance();
         return 1;
     }

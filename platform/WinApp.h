@@ -66,8 +66,6 @@ std::function<bool(DWORD)>& AfxSleepHook();
 // delivers one queued message or, when none waits, one repaint. False when there was nothing to
 // do. For the loops of the layer and its test hooks.
 bool AfxRunOnce();
-// Blocks until the window system has something for us.
-void AfxWaitForEvents();
 
 // The program's entry point: reads the command line (--help, --version), makes sure a display
 // can be opened, then calls InitInstance and runs the message loop. Returns the exit status.

@@ -1,5 +1,6 @@
 // The screens of the view: the paint that the screen counter selects, each screen's painter, and
 // what is said of a screen once it is painted.
+#include "Animations.h"
 #include "Colours.h"
 #include "Fonts.h"
 #include "Geometry.h"
@@ -161,10 +162,6 @@ constexpr std::array<const char*, 3> kRevealTexts = {
     "我们把车厢增加到9节车厢",
     "请保持您的手指指向您先前所选的车厢",
 };
-
-// The new carriages then come one by one, each after a pause.
-constexpr std::array<int, 5> kAddedCells = {0, 2, 4, 6, 8};
-constexpr DWORD kPauseBeforeEachAdded = 500;
 } // namespace
 
 // The reveal screen: the four chosen carriages move to the board, then five more join them. Each
@@ -181,8 +178,8 @@ void CTrickView::PaintReveal(CDC* pDC) {
         RECT rect = CellRect(cell);
         DrawCard(pDC, &rect, m_trick.m_strCarNames[cell]);
     }
-    for (const int cell : kAddedCells) {
-        Sleep(kPauseBeforeEachAdded);
+    for (const int cell : kRevealAddedCells) {
+        Sleep(kRevealPauseMilliseconds);
         RECT rect = CellRect(cell);
         DrawCard(pDC, &rect, m_trick.m_strCarNames[cell]);
     }

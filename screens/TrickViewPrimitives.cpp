@@ -1,5 +1,6 @@
 // The drawing primitives of the view: the background erase, a cell's rectangle, a carriage card
 // and the dissolve.
+#include "Animations.h"
 #include "Colours.h"
 #include "Fonts.h"
 #include "Geometry.h"
@@ -50,23 +51,16 @@ void CTrickView::DrawCard(CDC*, RECT* pRect, CString strName) {
     font.DeleteObject();
 }
 
-namespace {
-constexpr int kDissolvePixels = 2000;
-// One short pause before every fortieth pixel paces the effect so that it can be watched.
-constexpr int kPixelsPerPause = 40;
-constexpr DWORD kPauseMilliseconds = 1;
-} // namespace
-
 // The dissolve that takes a card off the board: random background pixels, then the whole cell.
-// Every dissolve makes the same 4000 draws from the trick's one random stream, even over an empty
-// cell, so that a performance can be replayed from its seed.
+// Every dissolve makes the same kDissolveDraws draws from the trick's one random stream, even
+// over an empty cell, so that a performance can be replayed from its seed.
 void CTrickView::DissolveCell(CDC* pDC, int nCell) {
     const CRect cell = CellRect(nCell);
     for (int i = 0; i < kDissolvePixels; ++i) {
         const int x = cell.left + TrickRand() % cell.Width();
         const int y = cell.top + TrickRand() % cell.Height();
-        if (i % kPixelsPerPause == 0)
-            Sleep(kPauseMilliseconds);
+        if (i % kDissolvePixelsPerPause == 0)
+            Sleep(kDissolvePauseMilliseconds);
         pDC->SetPixel(x, y, kBackground);
     }
     CBrush brush;

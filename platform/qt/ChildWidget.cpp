@@ -91,9 +91,7 @@ void AfxChildWidget::keyPressEvent(QKeyEvent* event) {
 
 void AfxChildWidget::focusInEvent(QFocusEvent*) {
     m_window->announcement().focusTaken();
-    AfxWindowEvent focus;
-    focus.kind = AfxWindowEvent::Kind::Focus;
-    AfxPostWindowEvent(m_window, focus);
+    AfxPostFocus(m_window);
 }
 
 bool AfxChildWidget::focusNextPrevChild(bool) {

@@ -54,7 +54,8 @@ std::unique_ptr<AfxDrawingContext> AfxCreateDrawingContext() {
 bool AfxDcImpl::beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) {
     openOnWindow(window);
     bool erase = false;
-    m_clip = window ? static_cast<AfxQtWindow&>(*window).beginPaint(&erase) : QRegion();
+    m_clip =
+        window ? AfxToQRegion(static_cast<AfxQtWindow&>(*window).beginPaint(&erase)) : QRegion();
     return erase;
 }
 
@@ -92,7 +93,7 @@ void AfxDcImpl::beginPainter(QPainter& painter, const QRect* limit) const {
 
 void AfxDcImpl::noteDrawn(const QRect& rect) const {
     if (AfxQtWindow* qtWindow = window()) {
-        qtWindow->noteDrawn(m_clip ? m_clip->boundingRect().intersected(rect) : rect);
+        qtWindow->noteDrawn(AfxToRect(m_clip ? m_clip->boundingRect().intersected(rect) : rect));
     }
 }
 

@@ -121,8 +121,5 @@ void AfxDialogWidget::reject() {
 }
 
 void AfxDialogWidget::postCommand(UINT id) {
-    AfxWindowEvent command;
-    command.kind = AfxWindowEvent::Kind::Command;
-    command.nID = id;
-    AfxPostWindowEvent(m_window, command);
+    AfxPostCommand(m_window, id);
 }

@@ -33,6 +33,11 @@ void AfxWaitForWindowSystem() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// A post comes from inside Qt's event delivery (a widget's handler, a queued call), whose wait
+// returns once Qt has delivered, or from the program's own calls while the loop is not waiting:
+// there is never a wait to end.
+void AfxWakeWindowSystem() {}
+
 void AfxPauseThread(DWORD milliseconds) {
     const auto wait =
         std::max<std::chrono::microseconds>(std::chrono::milliseconds(milliseconds), frameTime());

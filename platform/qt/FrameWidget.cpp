@@ -39,13 +39,6 @@ Qt::WindowFlags flagsFor(const AfxFrameWindowParams& params) {
     return flags;
 }
 
-void post(AfxQtWindow* window, AfxWindowEvent::Kind kind, UINT id = 0) {
-    AfxWindowEvent event;
-    event.kind = kind;
-    event.nID = id;
-    AfxPostWindowEvent(window, event);
-}
-
 // Adds the nodes to a menu bar or a menu, a popup's items to a menu of its own.
 template <typename Menu>
 void addEntries(Menu* menu, const std::vector<AfxMenuNode>& nodes, AfxQtWindow* window) {
@@ -60,7 +53,7 @@ void addEntries(Menu* menu, const std::vector<AfxMenuNode>& nodes, AfxQtWindow* 
             action->setData(node.id);
             const UINT id = node.id;
             QObject::connect(action, &QAction::triggered, action,
-                             [window, id] { post(window, AfxWindowEvent::Kind::Command, id); });
+                             [window, id] { AfxPostCommand(window, id); });
         }
     }
 }
@@ -138,7 +131,7 @@ void AfxFrameWidget::watchExposure() {
 
 bool AfxFrameWidget::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && isEnabled()) {
-        post(m_window, AfxWindowEvent::Kind::Focus);
+        AfxPostFocus(m_window);
     }
     return QWidget::event(event);
 }
@@ -146,7 +139,7 @@ bool AfxFrameWidget::event(QEvent* event) {
 void AfxFrameWidget::closeEvent(QCloseEvent* event) {
     // The frame decides in its own time: the request waits behind any running handler.
     event->ignore();
-    post(m_window, AfxWindowEvent::Kind::Close);
+    AfxPostClose(m_window);
 }
 
 void AfxFrameWidget::keyPressEvent(QKeyEvent* event) {
@@ -163,11 +156,7 @@ void AfxFrameWidget::resizeEvent(QResizeEvent*) {
     if (AfxFixedSize::isImposed(this)) {
         return;
     }
-    AfxWindowEvent sized;
-    sized.kind = AfxWindowEvent::Kind::Size;
-    sized.cx = m_window->clientSize().width();
-    sized.cy = m_window->clientSize().height();
-    AfxPostWindowEvent(m_window, sized);
+    AfxPostSize(m_window, m_window->clientSize().width(), m_window->clientSize().height());
 }
 
 bool AfxFrameWidget::eventFilter(QObject* watched, QEvent* event) {

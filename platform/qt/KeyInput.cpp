@@ -17,12 +17,8 @@ bool AfxQueueTypedText(AfxPlatformWindow* target, const QKeyEvent* event) {
         return false;
     }
     for (const char32_t codePoint : text.toUcs4()) {
-        AfxWindowEvent typed;
-        typed.kind = AfxWindowEvent::Kind::Char;
-        typed.nChar = codePoint;
-        typed.nRepCnt = static_cast<UINT>(std::max(1, event->count()));
-        typed.autoRepeat = event->isAutoRepeat();
-        AfxPostWindowEvent(target, typed);
+        AfxPostChar(target, codePoint, static_cast<UINT>(std::max(1, event->count())),
+                    event->isAutoRepeat());
     }
     return true;
 }

@@ -1,16 +1,15 @@
-// A window's side in Qt: its widget, its styles, its pixel surface and the region to repaint.
+// A window's side in Qt: its widget, its styles and its pixel surface. The live-window list and
+// the region to repaint are the seam's (room/RoomWindow.h).
 #pragma once
 
 #include "qt/Accessibility.h"
 #include "qt/DeviceGrid.h"
-#include "room/Window.h"
+#include "room/RoomWindow.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
-
-enum class AfxWindowKind { Child, Frame, Dialog };
 
 // The edges drawn around a child's client area.
 struct AfxWindowEdges {
@@ -18,16 +17,18 @@ struct AfxWindowEdges {
     bool sunkenEdge = false; // two pixels of shadow and light
 };
 
-class AfxQtWindow : public AfxPlatformWindow {
+// A region of the seam as Qt's, and a rectangle of Qt's as the seam's.
+QRegion AfxToQRegion(const AfxRegion& region);
+RECT AfxToRect(const QRect& rect);
+
+class AfxQtWindow : public AfxRoomWindow {
 public:
     // Lists the window as live; its widget is given once it is made, as the widget posts to it.
     AfxQtWindow(AfxWindowKind kind, AfxQtWindow* parent, AfxWindowEdges edges = {});
-    // Deletes the widget, drops the events waiting for the window and takes it off the list.
+    // Deletes the widget; the seam then drops the events waiting for the window, those the
+    // widget posted as it went among them, and takes it off the list.
     ~AfxQtWindow() override;
-    AfxQtWindow(const AfxQtWindow&) = delete;
-    AfxQtWindow& operator=(const AfxQtWindow&) = delete;
 
-    void show() override;
     void hide() override;
     bool isVisible() const override;
     void setEnabled(bool enabled) override;
@@ -39,9 +40,6 @@ public:
     void announce(const char* text) override;
     RECT clientRect() const override;
     void place(const RECT& rectInParentClient) override;
-    void invalidate(const RECT* rect, bool erase) override;
-    void validate(const RECT* rect) override;
-    bool needsPaint() const override;
 
     void setWidget(QWidget* widget) { m_widget = widget; }
     QWidget* widget() const { return m_widget; }
@@ -56,10 +54,8 @@ public:
     // Where the client area starts in widget coordinates, and its size.
     QPoint clientOrigin() const;
     QSize clientSize() const;
-    // Child windows keep their client pixels on a surface that drawing writes into and the widget
-    // shows; other windows have none. The surface covers surfaceSize() view pixels, laid on its
+    // A child's surface, which the widget shows, covers surfaceSize() view pixels, laid on its
     // own pixels by grid().
-    bool hasSurface() const { return m_kind == AfxWindowKind::Child; }
     QImage& surface() { return m_surface; }
     const QImage& surface() const { return m_surface; }
     QSize surfaceSize() const { return m_surfaceSize; }
@@ -68,21 +64,19 @@ public:
     // and has the whole window repainted.
     void followDevicePixelRatio();
 
-    // A paint takes the waiting region, to draw in, and whether it asked for erasing; drawing
-    // then goes to the screen at every present, and client contexts wait for the paint's end.
-    QRegion beginPaint(bool* erase);
-    void endPaint();
-    bool isPainting() const { return m_openPaints > 0; }
-    // Marks surface pixels as drawn, and shows what was drawn since the last present.
-    void noteDrawn(const QRect& rect);
-    void present();
-    // Invalidates this window and every window below it that has a surface, all of it.
-    void invalidateTree(bool erase);
-
     // The live window whose widget this is, or nullptr.
     static AfxQtWindow* ofWidget(const QWidget* widget);
 
+protected:
+    void reveal() override;
+    // A paint first follows the device pixel ratio.
+    void preparePaint() override { followDevicePixelRatio(); }
+    RECT surfaceBounds() const override;
+    // Has the widget repaint the rectangle from the surface at once.
+    void showSurface(const RECT& area) override;
+
 private:
+    const AfxQtWindow* parentWindow() const { return static_cast<const AfxQtWindow*>(parent()); }
     // Makes the surface for the client size on the grid, keeping what it showed.
     void fitSurface(const QSize& client, const AfxDeviceGrid& grid);
     // The grid for the screen the widget is on now.
@@ -90,17 +84,11 @@ private:
     // Width of the border and sunken edge drawn around a child's client area, on each side.
     int nonClientWidth() const;
 
-    AfxWindowKind m_kind;
-    AfxQtWindow* m_parent;
     AfxWindowEdges m_edges;
     QPointer<QWidget> m_widget;
     QImage m_surface;
     QSize m_surfaceSize;
     AfxDeviceGrid m_grid;
-    QRect m_drawn;     // surface pixels changed since they were last shown
-    QRegion m_invalid; // client area waiting for a repaint
-    bool m_eraseWanted = false;
-    int m_openPaints = 0;
     int m_captionHeight = 0;
     int m_menuHeight = 0;
     AfxAnnouncement m_announcement;

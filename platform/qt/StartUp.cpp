@@ -27,6 +27,14 @@
 
 namespace {
 
+// Qt gives no error code, signal or status for the three failures below, only a warning, so they
+// are known by the start of its text, word for word as Qt 6.4 (Debian 12's) writes it. A Qt that
+// words one differently goes unrecognised: its warning is written like any other and the run
+// carries on as Qt leaves it, waiting or blank for ever, except for the program's own images,
+// which AfxRequireImage checks itself. reliability.LowMemory sees the thread's warning on every
+// run (its case with thread stacks larger than memory); the image warnings come only at some of
+// its limits, so a change to those may pass unseen.
+
 // Qt tells of a thread it could not start only with this warning, and then waits for the thread
 // for ever: the D-Bus connection's requests are answered on a thread of their own, and the X
 // connection is read on another. Short of memory, the window comes up and never paints.

@@ -2,10 +2,10 @@
 // exists, the bitmap selected into a memory context, or nothing.
 //
 // A room's context derives from AfxDrawingTarget with the room's window type and its type of
-// surface, and adds beginPaint and the drawing calls. The window type gives endPaint,
-// isPainting, present, hasSurface and surface; the room's AfxRoomBitmap holds its pixels as a
-// surface named image. RoomBitmap is always AfxRoomBitmap: as a parameter of the template it is
-// read only where the room has defined it.
+// surface, and adds beginPaint and the drawing calls. The window type, an AfxRoomWindow
+// (room/RoomWindow.h), gives endPaint, isPainting, present and hasSurface, and surface of its
+// own; the room's AfxRoomBitmap holds its pixels as a surface named image. RoomBitmap is always
+// AfxRoomBitmap: as a parameter of the template it is read only where the room has defined it.
 #pragma once
 
 #include "room/DrawingContext.h"

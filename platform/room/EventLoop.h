@@ -11,6 +11,12 @@ void AfxPumpWindowSystem();
 // Blocks until the window system has something for us.
 void AfxWaitForWindowSystem();
 
+// Ends a wait of AfxWaitForWindowSystem that is under way, for an event just posted; the event
+// queue calls it at every post (room/EventQueue.h), so it never has to be called after posting.
+// It does nothing when no wait is under way, and a room whose waits end by themselves once it has
+// delivered what posted need do nothing at all.
+void AfxWakeWindowSystem();
+
 // Suspends the thread for at least the time and at least one frame of the screen's refresh.
 // Input that arrives meanwhile stays with the window system until the loop takes it.
 void AfxPauseThread(DWORD milliseconds);

@@ -1,19 +1,22 @@
 // The window system's side of a window, as the framework's windows drive it, and how one is made.
 //
 // room/ is the seam between the face of the layer (the framework's classes in platform/) and a
-// room, the window system's side (platform/qt/ on Qt). The face calls down only through these
-// headers, in plain types, having translated window styles and resource templates into named
-// properties first; a room never calls the face, and hands up what the window system did (typed
-// characters, commands, close requests, focus, size changes) only by posting it to the event
-// queue (room/EventQueue.h, the seam's own code, shared by every room). A room implements:
+// room, the window system's side (platform/qt/ on Qt, platform/web/ in the browser). The face
+// calls down only through these headers, in plain types, having translated window styles and
+// resource templates into named properties first; a room never calls the face, and hands up what
+// the window system did (typed characters, commands, close requests, focus, size changes) only
+// by posting it to the event queue (room/EventQueue.h, the seam's own code, shared by every
+// room). A room implements:
 // - here: AfxPlatformWindow for child, frame and dialog windows, their creation, the focused
-//   window, the next window to paint, presenting, and the height of a menu bar; assistive
-//   technology hears a window through setAccessibleName and announce;
+//   window and the height of a menu bar; assistive technology hears a window through
+//   setAccessibleName and announce. A room's window derives from AfxRoomWindow
+//   (room/RoomWindow.h), which keeps what is the same in every room: the live windows, the
+//   region to repaint, paints and presenting, and AfxWindowToPaint and AfxPresentAll below;
 // - room/DrawingContext.h: a context on a window's surface or a bitmap with every drawing call,
 //   text measuring and drawing among them;
 // - room/DrawingObject.h: fonts and bitmaps as the room draws them;
-// - room/EventLoop.h: letting the window system deliver, waiting for it, pausing the thread, and
-//   running a task inside the window system's event handling;
+// - room/EventLoop.h: letting the window system deliver, waiting for it and ending that wait,
+//   pausing the thread, and running a task inside the window system's event handling;
 // - room/StartUp.h: the command line, the display check and starting the window system;
 // - room/Trace.h: the event trace.
 #pragma once
@@ -143,8 +146,10 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowPa
 // The window that has the keyboard focus, or nullptr.
 AfxPlatformWindow* AfxFocusedWindow();
 // The first visible window, in the order they were made, that waits for a repaint; or nullptr.
+// Written once in the seam (room/RoomWindow.cpp).
 AfxPlatformWindow* AfxWindowToPaint();
-// Pushes what was drawn on every window's surface to the screen at once.
+// Pushes what was drawn on every window's surface to the screen at once. Written once in the
+// seam (room/RoomWindow.cpp).
 void AfxPresentAll();
 // The height of a one-line menu bar in the application's font; 0 before the window system has
 // started.

@@ -233,10 +233,7 @@ void AfxTestChooseCommand(UINT nID) {
         qApp,
         [target, nID] {
             if (const std::shared_ptr<AfxPlatformWindow> window = target.lock()) {
-                AfxWindowEvent command;
-                command.kind = AfxWindowEvent::Kind::Command;
-                command.nID = nID;
-                AfxPostWindowEvent(window.get(), command);
+                AfxPostCommand(window.get(), nID);
             }
         },
         Qt::QueuedConnection);
@@ -263,13 +260,8 @@ void AfxTestPostWhileWidgetIsDeleted(CWnd* pWnd, UINT nChar) {
     if (!window || !window->widget()) {
         return;
     }
-    QObject::connect(window->widget(), &QObject::destroyed, [window, nChar] {
-        AfxWindowEvent typed;
-        typed.kind = AfxWindowEvent::Kind::Char;
-        typed.nChar = nChar;
-        typed.nRepCnt = 1;
-        AfxPostWindowEvent(window, typed);
-    });
+    QObject::connect(window->widget(), &QObject::destroyed,
+                     [window, nChar] { AfxPostChar(window, nChar); });
 }
 
 int AfxTestDiscardWaitingEvents() {

@@ -38,7 +38,7 @@ std::unique_ptr<AfxDrawingContext> AfxCreateDrawingContext() {
 bool AfxDcImpl::beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) {
     openOnWindow(window);
     bool erase = false;
-    m_clip = window ? static_cast<AfxWebWindow&>(*window).beginPaint(&erase) : RECT{};
+    m_clip = window ? static_cast<AfxWebWindow&>(*window).beginPaint(&erase).bounds() : RECT{};
     return erase;
 }
 

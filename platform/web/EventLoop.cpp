@@ -33,6 +33,12 @@ void AfxWaitForWindowSystem() {
     }
 }
 
+// Resumes the message loop's wait for an event, once the callback that posted has returned to
+// the page; nothing when it is not waiting.
+void AfxWakeWindowSystem() {
+    zk_wake();
+}
+
 void AfxPauseThread(DWORD milliseconds) {
     zk_pause(milliseconds);
 }

@@ -24,21 +24,15 @@ std::string selectorOf(const AfxWebWindow& window) {
     return "#zk-window-" + std::to_string(window.id());
 }
 
-// Queues the event and ends the message loop's wait for one.
-void post(int windowId, const AfxWindowEvent& event) {
-    if (AfxWebWindow* window = AfxWebWindow::ofId(windowId)) {
-        AfxPostWindowEvent(window, event);
-        zk_wake();
-    }
+// The live window that the page's callback was registered for, or nullptr once it has gone.
+AfxWebWindow* windowOf(void* userData) {
+    return AfxWebWindow::ofId(static_cast<int>(reinterpret_cast<std::intptr_t>(userData)));
 }
 
-void postChar(int windowId, char32_t codePoint, bool repeat) {
-    AfxWindowEvent typed;
-    typed.kind = AfxWindowEvent::Kind::Char;
-    typed.nChar = static_cast<UINT>(codePoint);
-    typed.nRepCnt = 1;
-    typed.autoRepeat = repeat;
-    post(windowId, typed);
+void postChar(AfxWebWindow* window, char32_t codePoint, bool repeat) {
+    if (window) {
+        AfxPostChar(window, static_cast<UINT>(codePoint), 1, repeat);
+    }
 }
 
 // The one code point of a key's text, or 0 when the key types no single character ("Enter",
@@ -77,7 +71,7 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
     if (code == 0) {
         return EM_FALSE;
     }
-    postChar(static_cast<int>(reinterpret_cast<std::intptr_t>(userData)), code, event->repeat);
+    postChar(windowOf(userData), code, event->repeat);
     return EM_TRUE;
 }
 
@@ -126,7 +120,7 @@ EM_BOOL onTouchEnd(int eventType, const EmscriptenTouchEvent* event, void* userD
                                std::labs(t.clientY - start.y) <= kTapSlop;
             start = TouchStart{};
             if (eventType == EMSCRIPTEN_EVENT_TOUCHEND && still) {
-                postChar(static_cast<int>(reinterpret_cast<std::intptr_t>(userData)), U' ', false);
+                postChar(windowOf(userData), U' ', false);
             }
         }
     }
@@ -134,16 +128,15 @@ EM_BOOL onTouchEnd(int eventType, const EmscriptenTouchEvent* event, void* userD
 }
 
 EM_BOOL onFocus(int, const EmscriptenFocusEvent*, void* userData) {
-    AfxWindowEvent focus;
-    focus.kind = AfxWindowEvent::Kind::Focus;
-    post(static_cast<int>(reinterpret_cast<std::intptr_t>(userData)), focus);
+    if (AfxWebWindow* window = windowOf(userData)) {
+        AfxPostFocus(window);
+    }
     return EM_FALSE;
 }
 
 // The page coming back to the foreground activates the frame, which hands the focus on.
 EM_BOOL onPageFocus(int, const EmscriptenFocusEvent*, void* userData) {
-    if (AfxWebWindow* frame =
-            AfxWebWindow::ofId(static_cast<int>(reinterpret_cast<std::intptr_t>(userData)))) {
+    if (AfxWebWindow* frame = windowOf(userData)) {
         frame->activate();
     }
     return EM_FALSE;
@@ -172,15 +165,14 @@ void AfxListenToFrame(const AfxWebWindow& window) {
 // The page's menus, dialog buttons and close boxes post their commands and requests here.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void zk_post_command(int windowId, unsigned command) {
-    AfxWindowEvent event;
-    event.kind = AfxWindowEvent::Kind::Command;
-    event.nID = command;
-    post(windowId, event);
+    if (AfxWebWindow* window = AfxWebWindow::ofId(windowId)) {
+        AfxPostCommand(window, command);
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void zk_post_close(int windowId) {
-    AfxWindowEvent event;
-    event.kind = AfxWindowEvent::Kind::Close;
-    post(windowId, event);
+    if (AfxWebWindow* window = AfxWebWindow::ofId(windowId)) {
+        AfxPostClose(window);
+    }
 }
 }

@@ -3,27 +3,6 @@
 
 #include <algorithm>
 
-bool AfxIsRectEmpty(const RECT& r) {
-    return r.right <= r.left || r.bottom <= r.top;
-}
-
-RECT AfxUniteRects(const RECT& a, const RECT& b) {
-    if (AfxIsRectEmpty(a)) {
-        return b;
-    }
-    if (AfxIsRectEmpty(b)) {
-        return a;
-    }
-    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                std::max(a.bottom, b.bottom)};
-}
-
-RECT AfxIntersectRects(const RECT& a, const RECT& b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
-    return AfxIsRectEmpty(r) ? RECT{} : r;
-}
-
 AfxSurface::AfxSurface(int width, int height, COLORREF fill)
     : m_width(std::max(0, width)), m_height(std::max(0, height)),
       m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height),

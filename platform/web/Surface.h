@@ -3,15 +3,11 @@
 #pragma once
 
 #include "AfxTypes.h"
+#include "room/Region.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-// The smallest rectangle holding both; an empty one adds nothing.
-RECT AfxUniteRects(const RECT& a, const RECT& b);
-RECT AfxIntersectRects(const RECT& a, const RECT& b);
-bool AfxIsRectEmpty(const RECT& r);
 
 class AfxSurface {
 public:

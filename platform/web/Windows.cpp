@@ -38,7 +38,7 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateChildWindow(AfxPlatformWindow& paren
                                                         const AfxChildWindowParams& params) {
     auto& parentWindow = static_cast<AfxWebWindow&>(parent);
     const int edge = AfxChildEdgeWidth(params.border, params.sunkenEdge);
-    auto window = std::make_shared<AfxWebWindow>(AfxWebWindowKind::Child, &parentWindow, edge);
+    auto window = std::make_shared<AfxWebWindow>(AfxWindowKind::Child, &parentWindow, edge);
     const RECT& r = params.rect;
     zk_make_child(window->id(), parentWindow.id(), r.left, r.top, r.right - r.left,
                   r.bottom - r.top, edge);
@@ -51,7 +51,7 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateChildWindow(AfxPlatformWindow& paren
 }
 
 std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowParams& params) {
-    auto window = std::make_shared<AfxWebWindow>(AfxWebWindowKind::Frame, nullptr);
+    auto window = std::make_shared<AfxWebWindow>(AfxWindowKind::Frame, nullptr);
     const int menuHeight = params.menuBar.empty() ? 0 : kMenuBarHeight;
     window->setClientSize(params.cx, params.cy - menuHeight);
     zk_make_frame(window->id(), params.title, params.cx, params.cy - menuHeight, menuHeight);
@@ -69,7 +69,7 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowPara
 }
 
 std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowParams& params) {
-    auto window = std::make_shared<AfxWebWindow>(AfxWebWindowKind::Dialog, nullptr);
+    auto window = std::make_shared<AfxWebWindow>(AfxWindowKind::Dialog, nullptr);
     const AfxDialogUnits units =
         unitsOf(params.fontFace ? params.fontPixelSize : kDefaultDialogPixels);
     const int width = units.across(params.cx), height = units.down(params.cy);

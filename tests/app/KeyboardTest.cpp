@@ -1,4 +1,5 @@
 // Presses that come faster than repaints, a press after the last removal, and keys that do nothing.
+#include "Animations.h"
 #include "PauseCamera.h"
 #include "RunningTrick.h"
 #include "ScreenLooks.h"
@@ -31,7 +32,8 @@ TEST(FastPresses, TwoPressesBeforeOnePaintDissolveOnlyTheLastAnnounced) {
     PauseCamera camera(&run.View());
     TypeTwoSpacesThenPaint();
     EXPECT_EQ(trick.m_nScreen, 7);
-    EXPECT_EQ(camera.Pauses(), std::vector<DWORD>(50, 1)) << "one dissolve only";
+    EXPECT_EQ(camera.Pauses(), std::vector<DWORD>(kDissolvePauses, kDissolvePauseMilliseconds))
+        << "one dissolve only";
     const std::vector<ClientPicture>& atPause = camera.Pictures();
     ASSERT_FALSE(atPause.empty());
     std::array<bool, kCellCount> beforeDissolve = PresentCells(trick);
@@ -106,7 +108,7 @@ TEST_P(KeysThatDoNothing, ChangeNothingAndAskForNoRepaint) {
     }
     SleepWatch watch;
     run.Press(GetParam().key);
-    EXPECT_EQ(TrickFields(run.Trick()), TrickFields(before));
+    EXPECT_EQ(run.Trick(), before);
     EXPECT_EQ(AfxTestGetPixel(&run.View(), 5, 5), kMark);
     EXPECT_TRUE(watch.Pauses().empty());
 }

@@ -1,5 +1,6 @@
 // A whole performance on the program's main window, one space per screen, every screen checked by
 // its pixels once it is painted.
+#include "Animations.h"
 #include "RunningTrick.h"
 #include "ScreenLooks.h"
 #include "ScriptedDraws.h"
@@ -35,7 +36,8 @@ TEST_P(PaintedPerformance, ThirteenSpacesLeadThroughEveryScreenToGameOver) {
     ExpectChoiceScreen(GrabClient(&view), cards);
     run.Press();
     ExpectRevealScreen(GrabClient(&view), cards);
-    EXPECT_EQ(watch.Pauses(), std::vector<DWORD>(5, 500));
+    EXPECT_EQ(watch.Pauses(),
+              std::vector<DWORD>(kRevealAddedCells.size(), kRevealPauseMilliseconds));
     EXPECT_EQ(draws.draws(), 0u);
 
     watch.Clear();
@@ -51,7 +53,7 @@ TEST_P(PaintedPerformance, ThirteenSpacesLeadThroughEveryScreenToGameOver) {
         watch.Clear();
         run.Press();
         EXPECT_EQ(trick.m_nScreen, screen);
-        EXPECT_EQ(watch.Pauses(), std::vector<DWORD>(50, 1));
+        EXPECT_EQ(watch.Pauses(), std::vector<DWORD>(kDissolvePauses, kDissolvePauseMilliseconds));
         ASSERT_NE(trick.m_nRemoved, kNoCell);
         EXPECT_EQ(trick.m_bPresent[trick.m_nRemoved], 0)
             << "the dissolve takes the announced carriage off";

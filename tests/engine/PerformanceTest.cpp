@@ -127,7 +127,7 @@ TEST(Performance, TwoPressesBeforeOnePaint) {
     EXPECT_EQ(PresentCount(s), s.m_nCarsLeft + 2);
 
     // The paint dissolves only the carriage announced last.
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < kDissolveDraws; ++i)
         draws.Append({0});
     PaintScreen(s);
     EXPECT_FALSE(s.m_bPresent[1]);

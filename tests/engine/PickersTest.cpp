@@ -1,4 +1,4 @@
-// The pickers: one draw per pass, tried values, the dining car skipped, failed tests restored.
+// The pickers: one draw per pass, tried values, the dining car skipped, the board left as it was.
 #include "RemovalChoice.h"
 #include "ScriptedDraws.h"
 #include "TrickTestSupport.h"
@@ -8,7 +8,7 @@
 namespace {
 enum class Picker { Odd, Even };
 
-std::optional<int> Pick(TrickState& state, Picker picker) {
+std::optional<int> Pick(const TrickState& state, Picker picker) {
     return picker == Picker::Odd ? PickOddCar(state) : PickEvenCar(state);
 }
 } // namespace
@@ -78,8 +78,7 @@ TEST(Pickers, ScriptedDraws) {
         const std::optional<int> result = Pick(state, c.picker);
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(draws.draws(), c.drawsUsed) << c.name;
-        const unsigned expected = result ? before & ~CellBit(*result) : before;
-        EXPECT_EQ(PresentMask(state), expected) << c.name;
+        EXPECT_EQ(PresentMask(state), before) << c.name;
     }
 }
 
@@ -98,8 +97,8 @@ TEST(Pickers, ChooseOnlyAllowedCarriagesAndFailOnlyWhenNoneQualifiesOnAnyConnect
                     state.m_bPresent[c] = (mask >> c) & 1u;
                 state.m_nDiningCell = dining;
                 const std::optional<int> result = Pick(state, picker);
+                EXPECT_EQ(PresentMask(state), mask) << "the board of mask " << mask << " changed";
                 if (!result) {
-                    EXPECT_EQ(PresentMask(state), mask);
                     for (int c = picker == Picker::Odd ? 1 : 0; c < 9; c += 2) {
                         if (c != dining && (mask & CellBit(c))) {
                             EXPECT_FALSE(MaskIsConnected(mask & ~CellBit(c)))
@@ -110,8 +109,7 @@ TEST(Pickers, ChooseOnlyAllowedCarriagesAndFailOnlyWhenNoneQualifiesOnAnyConnect
                 }
                 EXPECT_NE(*result, dining);
                 EXPECT_EQ(*result % 2, picker == Picker::Odd ? 1 : 0);
-                EXPECT_EQ(PresentMask(state), mask & ~CellBit(*result));
-                EXPECT_TRUE(MaskIsConnected(PresentMask(state)));
+                EXPECT_TRUE(MaskIsConnected(mask & ~CellBit(*result)));
             }
         }
     }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -81,14 +81,43 @@ TEST(SetUpTrick, SeedsFromTheClockInSeconds) {
     EXPECT_LE(draws.seed(), after);
 }
 
+// The figures were worked out once, apart from the engine, from each seed's draws of glibc's
+// generator: the first draw places the dining car, the tenth gives the count, and the eleventh
+// chooses the first carriage, an odd count drawing again for as long as a draw names the dining
+// car's cell.
+TEST(SetUpTrick, KnownSeedsUseTheirKnownDraws) {
+    struct Case {
+        unsigned seed;
+        int dining;
+        int steps;
+        int next;
+        std::size_t draws;
+    };
+    const Case cases[] = {
+        {2, 5, 4, 4, 11},    // an even count takes the eleventh draw
+        {9, 7, 5, 1, 11},    // an odd one whose eleventh draw names another cell
+        {3, 5, 1, 1, 12},    // one draw of the dining car's cell
+        {191, 7, 3, 1, 13},  // two
+        {51, 3, 5, 1, 15},   // four
+        {2687, 5, 7, 1, 18}, // seven in a row
+    };
+    for (const Case& c : cases) {
+        CountedDraws draws;
+        TrickState state;
+        state.SetUpTrickFromSeed(c.seed);
+        EXPECT_EQ(state.m_nDiningCell, c.dining) << c.seed;
+        EXPECT_EQ(state.m_nSteps, c.steps) << c.seed;
+        EXPECT_EQ(state.m_nNextRemoval, c.next) << c.seed;
+        EXPECT_EQ(draws.draws(), c.draws) << c.seed;
+    }
+}
+
 TEST(SetUpTrick, EverySeedGivesAValidRepeatableTrick) {
     std::vector<std::string> sortedTable = kTableNames;
     std::sort(sortedTable.begin(), sortedTable.end());
     for (unsigned seed = 0; seed < 3000; ++seed) {
-        CountedDraws draws;
         TrickState a;
         a.SetUpTrickFromSeed(seed);
-        const std::size_t used = draws.draws();
         TrickState b;
         b.SetUpTrickFromSeed(seed);
         ASSERT_EQ(Names(a), Names(b)) << seed;
@@ -103,17 +132,6 @@ TEST(SetUpTrick, EverySeedGivesAValidRepeatableTrick) {
         EXPECT_EQ(a.m_nNextRemoval % 2, a.m_nTotalSteps % 2) << seed;
         EXPECT_GE(a.m_nSteps, 1);
         EXPECT_LE(a.m_nSteps, 8);
-        // Ten draws place the names and give the count. On the full board an even pick takes
-        // its first draw; an odd one draws again only while a draw names the dining car's cell.
-        std::srand(seed);
-        for (int i = 0; i < 10; ++i)
-            std::rand();
-        std::size_t expected = 11;
-        if (a.m_nSteps % 2 == 1) {
-            while (2 * (std::rand() % 4) + 1 == a.m_nDiningCell)
-                ++expected;
-        }
-        EXPECT_EQ(used, expected) << seed;
         ExpectStartingValues(a);
     }
 }

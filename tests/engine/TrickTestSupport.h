@@ -2,6 +2,7 @@
 // current screen as the trick sees it.
 #pragma once
 
+#include "Animations.h"
 #include "BoardMask.h"
 #include "Random.h"
 #include "TrickState.h"
@@ -25,10 +26,10 @@ inline int PresentCount(const TrickState& state) {
 }
 
 // What a paint of the current screen does to the trick, through the same FinishScreen as the
-// painter, with the dissolve's 4000 draws from the shared stream.
+// painter, with the dissolve's draws from the shared stream.
 inline void PaintScreen(TrickState& state) {
     state.FinishScreen([](int) {
-        for (int i = 0; i < 4000; ++i)
+        for (int i = 0; i < kDissolveDraws; ++i)
             TrickRand();
     });
 }

@@ -3,21 +3,21 @@
 # held up by a standard error that nobody reads, and Qt's held start-up messages and the font
 # warning as they should be.
 set -uo pipefail
-program=${1:?usage: terminal.sh PROGRAM CASE}
-case_name=${2:?usage: terminal.sh PROGRAM CASE}
+program=${1:?usage: terminal.sh PROGRAM CASE [LOCALES]}
+case_name=${2:?usage: terminal.sh PROGRAM CASE [LOCALES]}
+# The folder that gb18030-locale.sh built the GB18030 locale in, for the cases that run in it.
+locales=${3:-}
 source "$(dirname "$0")/../support/processes.sh"
 mkdir -m 0700 "$xs_work/runtime"
 export XDG_RUNTIME_DIR=$xs_work/runtime
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS ZENKARO_TRACE WAYLAND_DISPLAY WAYLAND_SOCKET
 
-# A locale of the test's own, built from the system's sources: zh_CN in GB18030.
+# The tests' own locale, zh_CN in GB18030. It is missing only when its build was skipped for
+# want of the locale sources, or not run.
 gb18030_locale() {
-  command -v localedef >/dev/null && [[ -e /usr/share/i18n/locales/zh_CN ]] ||
-    { echo "skipped: the zh_CN locale sources (package locales) are not installed"; exit 77; }
-  mkdir "$xs_work/locales"
-  localedef -i zh_CN -f GB18030 "$xs_work/locales/zh_CN.GB18030" >/dev/null 2>&1 ||
-    fail "localedef could not build zh_CN.GB18030"
-  in_gb18030=(env -u DISPLAY LOCPATH="$xs_work/locales" LC_ALL=zh_CN.GB18030)
+  [[ -n $locales && -d $locales/zh_CN.GB18030 ]] ||
+    { echo "skipped: no GB18030 locale was built (gb18030-locale.sh build FOLDER builds it)"; exit 77; }
+  in_gb18030=(env -u DISPLAY LOCPATH="$locales" LC_ALL=zh_CN.GB18030)
 }
 
 # Standard error on a pipe that is full and that nobody reads: the test holds its reading end

@@ -132,6 +132,14 @@ TEST(WinMainTest, NoDisplayNamedSaysWhatToSet) {
     EXPECT_NE(child.err.find("DISPLAY"), std::string::npos) << child.err;
 }
 
+// A start that fails without a main window is told by the layer, in one line that names the
+// command, whether or not the application refused.
+TEST(WinMainTest, AStartWithoutAMainWindowGivesOneLineAndExitOne) {
+    const ChildResult child = RunSelf({"--as-failing-program"}, {{"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_EQ(child.exitCode, 1);
+    EXPECT_EQ(child.err, "platform_tests: the main window could not be created\n");
+}
+
 TEST(WinMainTest, AWholeRunOnTheOffscreenPlatformEndsCleanly) {
     const ChildResult child = RunSelf({"--as-program"}, {{"QT_QPA_PLATFORM", "offscreen"}});
     EXPECT_EQ(child.exitCode, 0) << child.err;

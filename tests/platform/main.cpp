@@ -1,7 +1,9 @@
-// Runs the layer's tests on the offscreen platform; "--as-program" runs the entry point instead,
-// for the tests that watch a whole run from outside; "--qt-leaves" prints what Qt's application
-// leaves of its command line, "--start-twice" the same of a second start of the window system, and
-// "--menu-bar-before-start" the menu bar's height asked before the window system exists and after.
+// Runs the layer's tests on the offscreen platform. Instead, "--as-program" runs the entry point,
+// for the tests that watch a whole run from outside, and "--as-failing-program" runs it with an
+// application whose start fails before it has a main window; "--qt-leaves" prints what Qt's
+// application leaves of its command line, "--start-twice" the same of a second start of the window
+// system, and "--menu-bar-before-start" the menu bar's height asked before the window system
+// exists and after.
 #include "AfxTesting.h"
 #include "FrameWnd.h"
 #include "WinApp.h"
@@ -12,14 +14,32 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+// An application whose start fails before it has made its main window, as the program's does
+// when its frame cannot be created.
+class CFailingApp : public CWinApp {
+public:
+    BOOL InitInstance() override { return FALSE; }
+};
+
+int RunAsProgram(int argc, char** argv) {
+    const AfxProgramInfo info{"zenkaro-test", "9.8.7",
+                              "The window layer's tests, run as a program.",
+                              "io.github.vandrel.ZenkaroTest"};
+    // The program keeps its own name in front; only the switch is taken out.
+    argv[1] = argv[0];
+    return AfxWinMain(argc - 1, argv + 1, info);
+}
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--as-program") == 0) {
-        const AfxProgramInfo info{"zenkaro-test", "9.8.7",
-                                  "The window layer's tests, run as a program.",
-                                  "io.github.vandrel.ZenkaroTest"};
-        // The program keeps its own name in front; only the switch is taken out.
-        argv[1] = argv[0];
-        return AfxWinMain(argc - 1, argv + 1, info);
+        return RunAsProgram(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--as-failing-program") == 0) {
+        // Constructed last, it is the application the entry point starts.
+        CFailingApp app;
+        return RunAsProgram(argc, argv);
     }
     if (argc > 1 && std::strcmp(argv[1], "--qt-leaves") == 0) {
         argv[1] = argv[0];

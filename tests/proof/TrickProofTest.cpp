@@ -12,6 +12,7 @@
 // The shuffle of the names is left at one arrangement. It only exchanges names between cells:
 // the board flags, the dining car's cell, the counts and the choices never read a name, so every
 // arrangement leads through the same boards as the one searched here.
+#include "Animations.h"
 #include "BoardMask.h"
 #include "Random.h"
 #include "TrickState.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr unsigned kEdgeMiddleCells = 0b010101010;
 constexpr unsigned kSpace = 32;
-constexpr int kDissolveDraws = 4000;
 // Far more than any operation needs; past it the engine is taken to be drawing without end.
 constexpr int kRunawayDraws = 200;
 

@@ -1,4 +1,5 @@
 // Random schedules of presses, repaints, exposures and the About box on the headless main window.
+#include "Animations.h"
 #include "BoardMask.h"
 #include "ClientPicture.h"
 #include "Colours.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr int kActionsPerSchedule = 40;
 // Presses that a performance needs from the title screen to the game-over screen.
 constexpr int kPressesToGameOver = 13;
-// The reveal pauses this long before each of its five new cards.
-constexpr DWORD kRevealPause = 500;
 // Characters that must never move the performance on: letters, a digit, Enter, Escape, Tab,
 // Backspace and a Chinese character.
 constexpr UINT kOtherKeys[] = {'a', 'x', '7', '\r', 27, '\t', 8, 0x8F66};
@@ -166,7 +165,9 @@ private:
     void CheckNothingHandledMidAnimation(DWORD ms) {
         if (::testing::Test::HasFailure())
             return;
-        const DWORD runLength = ms == kRevealPause ? 5 : 50;
+        const DWORD runLength = ms == kRevealPauseMilliseconds
+                                    ? static_cast<DWORD>(kRevealAddedCells.size())
+                                    : static_cast<DWORD>(kDissolvePauses);
         const int screen = m_run.Trick().m_nScreen;
         if (ms != m_runPause || m_runPauses == runLength) {
             m_runPause = ms;
@@ -208,7 +209,7 @@ private:
         // nothing: the screen's own paint has already done it.
         TrickState repainted = t;
         repainted.FinishScreen([](int) {});
-        EXPECT_EQ(TrickFields(repainted), TrickFields(t)) << "the paint left its step unfinished";
+        EXPECT_EQ(repainted, t) << "the paint left its step unfinished";
 
         const int onBoard = CarriagesOnBoard(t);
         if (c == 9) {

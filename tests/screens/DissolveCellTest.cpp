@@ -1,5 +1,6 @@
-// The dissolve: only its own cell, all of it background at the end, 4000 draws and 50 pauses,
+// The dissolve: only its own cell, all of it background at the end, its draws and its pauses,
 // with each pixel's x drawn before its y and each pause before its pixel.
+#include "Animations.h"
 #include "ClientPicture.h"
 #include "Colours.h"
 #include "RunningTrick.h"
@@ -37,8 +38,8 @@ TEST_P(DissolveCellTest, ClearsItsWholeCellAndNothingElse) {
     const RECT client{0, 0, picture.width, picture.height};
     EXPECT_TRUE(picture.AllOf(cell, kBackground));
     EXPECT_EQ(picture.Count(client, kSentinel), Area(client) - Area(cell));
-    EXPECT_EQ(draws.draws(), 4000u);
-    EXPECT_EQ(watch.Pauses(), std::vector<DWORD>(50, 1));
+    EXPECT_EQ(draws.draws(), static_cast<std::size_t>(kDissolveDraws));
+    EXPECT_EQ(watch.Pauses(), std::vector<DWORD>(kDissolvePauses, kDissolvePauseMilliseconds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, DissolveCellTest, ::testing::Values(0, 8));
@@ -51,7 +52,7 @@ TEST(DissolveCellOrder, DrawsXBeforeYAndPausesBeforeThePixel) {
     FillClient(view, kSentinel);
     const RECT cell = CTrickView::CellRect(8);
     std::vector<int> script;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < kDissolvePixels; ++i) {
         script.push_back(i % 100);
         script.push_back(99 - i % 100);
     }
@@ -67,7 +68,19 @@ TEST(DissolveCellOrder, DrawsXBeforeYAndPausesBeforeThePixel) {
     }
     ASSERT_EQ(atPause.size(), 2u);
     EXPECT_EQ(atPause[0].Count(cell, kBackground), 0) << "a pixel was set before the first pause";
-    EXPECT_EQ(atPause[1].Count(cell, kBackground), 40);
-    for (int i = 0; i < 40; ++i)
+    EXPECT_EQ(atPause[1].Count(cell, kBackground), kDissolvePixelsPerPause);
+    for (int i = 0; i < kDissolvePixelsPerPause; ++i)
         EXPECT_EQ(atPause[1].At(cell.left + i, cell.top + 99 - i), kBackground) << "pixel " << i;
+}
+
+// The tests above count draws and pauses by the program's own figures; these are the figures a
+// performance is timed and replayed by, so a change to one of them must be made on purpose.
+TEST(AnimationFigures, AreThoseAPerformanceIsTimedAndReplayedBy) {
+    EXPECT_EQ(kDissolvePixels, 2000);
+    EXPECT_EQ(kDissolveDraws, 4000);
+    EXPECT_EQ(kDissolvePixelsPerPause, 40);
+    EXPECT_EQ(kDissolvePauses, 50);
+    EXPECT_EQ(kDissolvePauseMilliseconds, 1u);
+    EXPECT_EQ(kRevealPauseMilliseconds, 500u);
+    EXPECT_EQ(kRevealAddedCells, (std::array<int, 5>{0, 2, 4, 6, 8}));
 }

@@ -1,4 +1,5 @@
 // A removal screen: the order in which it is drawn, its repaint, and the case without a carriage.
+#include "Animations.h"
 #include "PauseCamera.h"
 #include "RunningTrick.h"
 #include "ScreenLooks.h"
@@ -17,7 +18,7 @@ TEST(RemovalScreen, ShowsTheCardAndItsNameBeforeTheDissolveAndTheRemovalTextAfte
     PauseCamera camera(&run.View());
     run.Press();
     const std::vector<ClientPicture>& atPause = camera.Pictures();
-    ASSERT_EQ(atPause.size(), 50u);
+    ASSERT_EQ(atPause.size(), static_cast<std::size_t>(kDissolvePauses));
     const int announced = run.Trick().m_nRemoved;
     ASSERT_NE(announced, kNoCell);
     std::array<bool, kCellCount> beforeDissolve = PresentCells(run.Trick());
@@ -41,9 +42,9 @@ TEST(RemovalScreen, RepaintChangesNothing) {
     SleepWatch watch;
     run.Expose();
     EXPECT_TRUE(GrabClient(&run.View()) == painted);
-    EXPECT_EQ(draws.draws(), 4000u);
-    EXPECT_EQ(watch.Pauses(), std::vector<DWORD>(50, 1));
-    EXPECT_EQ(TrickFields(run.Trick()), TrickFields(before));
+    EXPECT_EQ(draws.draws(), static_cast<std::size_t>(kDissolveDraws));
+    EXPECT_EQ(watch.Pauses(), std::vector<DWORD>(kDissolvePauses, kDissolvePauseMilliseconds));
+    EXPECT_EQ(run.Trick(), before);
 }
 
 TEST(RemovalScreen, WithoutAnAnnouncedCarriageWritesItsTextsAndDissolvesNothing) {
@@ -62,6 +63,6 @@ TEST(RemovalScreen, WithoutAnAnnouncedCarriageWritesItsTextsAndDissolvesNothing)
     run.Expose();
     EXPECT_TRUE(watch.Pauses().empty());
     EXPECT_EQ(draws.draws(), 0u);
-    EXPECT_EQ(TrickFields(trick), TrickFields(before));
+    EXPECT_EQ(trick, before);
     ExpectStepScreen(GrabClient(&run.View()), cards, trick);
 }

@@ -1,4 +1,5 @@
 // The reveal screen: the four chosen carriages at once, then five more, each after half a second.
+#include "Animations.h"
 #include "PauseCamera.h"
 #include "RunningTrick.h"
 #include "ScreenLooks.h"
@@ -42,7 +43,8 @@ TEST_P(RevealScreen, FourCardsAtOnceThenOneAfterEachHalfSecond) {
         run.Expose();
     else
         run.Press();
-    EXPECT_EQ(camera.Pauses(), std::vector<DWORD>(5, 500));
+    EXPECT_EQ(camera.Pauses(),
+              std::vector<DWORD>(kRevealAddedCells.size(), kRevealPauseMilliseconds));
     ExpectRevealFrames(camera.Pictures(), cards);
     ExpectRevealScreen(GrabClient(&run.View()), cards);
 }

@@ -21,7 +21,7 @@ TEST(ArrivalScreen, ShowsTheDiningCarAloneAndMarksTheArrivalOnce) {
     const TrickState before = trick;
     run.Expose();
     EXPECT_TRUE(GrabClient(&run.View()) == painted);
-    EXPECT_EQ(TrickFields(trick), TrickFields(before));
+    EXPECT_EQ(trick, before);
 }
 
 namespace {

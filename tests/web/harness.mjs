@@ -50,7 +50,8 @@ export async function launch(name) {
 // machine a browser can take more than a second to reach the program's seeding, and a clock
 // that ran on from the second's start then gave the next second's performance. Only the C
 // library's time() reads this clock; the program's pauses use timers. A watcher counts the live
-// region's announcements.
+// region's announcements from the moment the page is parsed: the live region is part of the page
+// itself, and the program makes its first announcement only after its WebAssembly has loaded.
 export async function openSite(browser, url, {seed, viewport, touch} = {}) {
   const page = await browser.newPage();
   const errors = [];
@@ -61,7 +62,6 @@ export async function openSite(browser, url, {seed, viewport, touch} = {}) {
   await page.evaluateOnNewDocument((startSecond) => {
     if (startSecond !== undefined) Date.now = () => startSecond * 1000 + 500;
     window.__announcements = [];
-    new MutationObserver(() => {}).observe(document, {childList: true});
     document.addEventListener('DOMContentLoaded', () => {
       const live = document.getElementById('zk-live');
       new MutationObserver(() => {
