@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+// What the program tells its user to install when no font with Simplified Chinese is found, for
+// the one warning given then; empty for none.
+void AfxSetMissingFontAdvice(const char* advice);
+
 // Pixels of a size in tenths of a point at the logical 96 dots per inch.
 int AfxPointsToPixels(int tenthsOfPoint);
 
