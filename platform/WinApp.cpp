@@ -2,13 +2,16 @@
 // events and repaints, the pauses of animations, and the entry point.
 #include "WinApp.h"
 
+#include "CommandLine.h"
 #include "room/EventLoop.h"
 #include "room/EventQueue.h"
 #include "room/StartUp.h"
+#include "room/Terminal.h"
 #include "room/Trace.h"
 #include "room/Window.h"
 
 #include <string>
+#include <utility>
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 ON_COMMAND(ID_APP_EXIT, OnAppExit)
@@ -154,22 +157,22 @@ void Sleep(DWORD dwMilliseconds) {
 }
 
 int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
-    AfxPrepareProcess();
+    AfxPrepareTerminal();
     // Messages begin with the command's name, as other commands' do.
     const std::string command = AfxCommandName(argc, argv, info.name);
-    if (const std::optional<int> status =
-            AfxHandleCommandLine(argc, argv, info.name, info.version, info.summary)) {
-        return *status;
+    AfxCommandLine commandLine = AfxReadCommandLine(argc, argv, command, info);
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
     }
-    if (!AfxCheckStart(command)) {
+    const std::unique_ptr<AfxRunningWindowSystem> windowSystem =
+        AfxStartWindowSystem({argc, argv, command, info.desktopEntry, info.missingFontAdvice,
+                              std::move(commandLine.windowSystemOptions)});
+    if (!windowSystem) {
         return 1;
     }
-    AfxSetMissingFontAdvice(info.missingFontAdvice);
-    const std::unique_ptr<AfxRunningWindowSystem> windowSystem =
-        AfxStartWindowSystem(argc, argv, info.desktopEntry, command);
     CWinApp* app = AfxGetApp();
     if (!app) {
-        AfxSayProblem(command, "there is no application object");
+        AfxSayLine(command + ": there is no application object");
         return 1;
     }
     if (!app->m_pszAppName) {
@@ -185,7 +188,7 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
     // application that refuses to start with its main window made has said why itself.
     if (!started || !app->m_pMainWnd) {
         if (!app->m_pMainWnd) {
-            AfxSayProblem(command, "the main window could not be created");
+            AfxSayLine(command + ": the main window could not be created");
         }
         app->ExitInstance();
         return 1;

@@ -67,6 +67,7 @@ std::function<bool(DWORD)>& AfxSleepHook();
 // do. For the loops of the layer and its test hooks.
 bool AfxRunOnce();
 
-// The program's entry point: reads the command line (--help, --version), makes sure a display
-// can be opened, then calls InitInstance and runs the message loop. Returns the exit status.
+// The program's entry point: reads the command line (--help, --version), starts the window system
+// once the room has made sure that a run can go on, then calls InitInstance and runs the message
+// loop. Returns the exit status.
 int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info);

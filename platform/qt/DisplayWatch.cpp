@@ -47,14 +47,13 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
-AfxDisplayWatch::AfxDisplayWatch(const std::string& command) {
+AfxDisplayWatch::AfxDisplayWatch(const std::string& command, const QString& display) {
     const auto* x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection()) {
         return;
     }
     Watch& w = watch();
-    const QString display = AfxFromTerminal(qgetenv("DISPLAY").constData());
     w.line = QStringLiteral("%1: the connection to the display '%2' was lost")
                  .arg(QString::fromStdString(command), display);
     w.memoryLine =

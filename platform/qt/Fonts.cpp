@@ -2,7 +2,6 @@
 #include "qt/Fonts.h"
 
 #include "qt/Terminal.h"
-#include "room/StartUp.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+// What the program tells its user to install when no font with Simplified Chinese is found, for
+// the one warning given then; empty for none.
+void AfxSetMissingFontAdvice(const char* advice);
+
 // The families to ask for, best first, of those installed: the face named and its other name,
 // AR PL UMing CN, then every installed face with Simplified Chinese. When none of them covers
 // Simplified Chinese, *warning says so, with the program's advice (AfxSetMissingFontAdvice).

@@ -1,5 +1,4 @@
-// What the program does when memory runs out, and the address space it checks for before a run:
-// short of either, it says so in one line and ends with status 1.
+// What the program does when memory runs out: it says so in one line and ends with status 1.
 #pragma once
 
 #include <QString>
@@ -15,10 +14,6 @@ class QImage;
 // stays blank for ever.
 void AfxRequireImage(const QImage& image);
 
-// An allocation that throws std::bad_alloc where nothing catches it ends the program with the
-// line above instead of the run-time library's report and an abort.
+// From now on, an allocation that throws std::bad_alloc where nothing catches it ends the program
+// with the line above instead of the run-time library's report and an abort.
 void AfxEndShortOfMemoryOnBadAlloc();
-
-// Checks that the address space the process may use is large enough for a run. Empty when it is;
-// otherwise one line saying how much a run needs, how little it may have, and how to raise it.
-QString AfxCheckAddressSpace();

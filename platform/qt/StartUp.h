@@ -1,16 +1,16 @@
-// Starting the window system: a display that answers, the Qt application.
+// Starting the window system: the checks a run needs first, and Qt's application.
 #pragma once
 
 #include "room/StartUp.h"
 
+#include <QString>
+
 #include <memory>
-#include <string>
 
 class AfxDisplayWatch;
+class AfxQtMessages;
 class QApplication;
-
-// Besides its checks, AfxCheckStart chooses the platform plugin when none is named and checks
-// that the X display or Wayland compositor it needs answers.
+struct AfxPlatformChoice;
 
 // Settings the application object must be created with: the screen's own scale factor, unrounded,
 // so that the window has the size the desktop asks for (the view draws evenly at fractional
@@ -19,18 +19,22 @@ class QApplication;
 void AfxPrepareApplicationAttributes();
 
 // Qt's application for the length of a run, unless one exists already, named by the program's
-// desktop entry (its file name without ".desktop"). A window system that Qt cannot start ends
-// the program with status 1 and one line, which begins with the command's name; so do a window
-// system without a screen and a display connection lost while the application lives.
+// desktop entry and started on the platforms the check of the choice found, which Qt is told. A
+// window system that Qt cannot start ends the program with status 1 and one line, which begins
+// with the command's name; so do a window system without a screen and a display connection lost
+// while the application lives.
 class AfxWindowSystem : public AfxRunningWindowSystem {
 public:
-    AfxWindowSystem(int argc, char** argv, const char* desktopEntry, const std::string& command);
+    AfxWindowSystem(const AfxStartParameters& start, const AfxPlatformChoice& choice,
+                    const QString& platforms);
     ~AfxWindowSystem() override;
     AfxWindowSystem(const AfxWindowSystem&) = delete;
     AfxWindowSystem& operator=(const AfxWindowSystem&) = delete;
 
 private:
     int m_argc = 0; // outlives the application, which refers to it
+    // Goes after the application, whose messages it takes until the end.
+    std::unique_ptr<AfxQtMessages> m_messages;
     std::unique_ptr<QApplication> m_application;
     // Goes before the application, whose display connection it watches.
     std::unique_ptr<AfxDisplayWatch> m_displayWatch;

@@ -1,40 +1,61 @@
-// Starting a run: the command line, the check that the window system can be reached, and the
-// window system itself for the length of the run.
+// Starting a run: the options the window system reads from the command line, and the window
+// system itself for the length of the run.
 //
-// A room implements these functions. The entry point calls them in this order, and stops
-// with the status or the message they give before anything of the program runs.
+// A room implements these. The entry point reads the command line first, letting the window
+// system's options through, then starts the window system; nothing of the program runs before.
 #pragma once
 
 #include <memory>
-#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
-// The command's name as it was typed, for the start of messages; fallback when there is none.
-std::string AfxCommandName(int argc, char** argv, const char* fallback);
+// How an option that the window system reads takes its value.
+enum class AfxOptionValue {
+    None,        // a switch: -reverse
+    Next,        // the next argument: -platform offscreen
+    NextOrJoined // the next argument, or joined with '=': -style Fusion, -style=Fusion
+};
 
-// Reads the command line. An exit status when the program should stop now: 0 after --help or
-// --version, 1 when that text could not be written, 2 with a message for an unknown option or a
-// stray word. Nothing when it should go on.
-std::optional<int> AfxHandleCommandLine(int argc, char** argv, const char* name,
-                                        const char* version, const char* summary);
+// An option that the window system takes out of the command line for itself, so that the
+// program lets it through, written with one dash or two.
+struct AfxWindowSystemOption {
+    const char* name; // without the dash
+    AfxOptionValue value;
+    const char* valueName;   // for --help-all, when the option takes a value
+    const char* description; // for --help-all
+};
 
-// Readies the process before anything else: standard input, output and error open, and the
-// locale's encoding for the terminal.
-void AfxPrepareProcess();
+// The window system's options, which --help-all lists after the program's own, with that
+// option's description. No options at all where the window system reads no command line; there
+// is then no --help-all either.
+struct AfxWindowSystemOptions {
+    const char* helpAllDescription = "";
+    std::span<const AfxWindowSystemOption> options;
+};
 
-// Writes "command: problem" as one line on standard error, in the terminal's encoding, without
-// ever holding the program up. Text in the program is UTF-8.
-void AfxSayProblem(const std::string& command, const std::string& problem);
+AfxWindowSystemOptions AfxGetWindowSystemOptions();
 
-// Checks what a run needs before the window system starts, since Qt fails at some of them with an
-// abort or a window that is never shown: usable scale factors, enough file descriptors and
-// address space, and a window system that answers. True when the run can go on; otherwise one
-// line has said what is wrong and how to mend it.
-bool AfxCheckStart(const std::string& command);
+// One of the window system's options as the command line gave it, when it takes a value: the
+// window system may need to know it before it reads the command line itself.
+struct AfxOptionGiven {
+    std::string name;  // as the table names it
+    std::string value; // as it was typed, in the terminal's encoding
+};
 
-// What the program tells its user to install when no font with Simplified Chinese is found; the
-// room adds it to the one warning it gives then. Empty for none.
-void AfxSetMissingFontAdvice(const char* advice);
+// What the window system starts with.
+struct AfxStartParameters {
+    int argc = 0;
+    char** argv = nullptr; // the whole command line, the window system's options among it
+    std::string command;   // the command's name, which begins every line the start writes
+    // The name of the program's desktop entry without ".desktop", by which desktops tie its
+    // windows to its launcher.
+    const char* desktopEntry = "";
+    // What the program tells its user to install when no font with Simplified Chinese is found;
+    // the room adds it to the one warning it gives then, if it ever gives one. Empty for none.
+    const char* missingFontAdvice = "";
+    std::vector<AfxOptionGiven> options; // in the order given
+};
 
 // The window system, started for as long as this lives.
 class AfxRunningWindowSystem {
@@ -42,8 +63,8 @@ public:
     virtual ~AfxRunningWindowSystem() = default;
 };
 
-// Starts the window system for a program known to the desktop by its desktop entry (the file name
-// without ".desktop"). A window system that cannot be started, or that has no screen, ends the
-// program with status 1 and one line, which begins with the command's name.
-std::unique_ptr<AfxRunningWindowSystem>
-AfxStartWindowSystem(int argc, char** argv, const char* desktopEntry, const std::string& command);
+// Starts the window system, once the room has checked what a run needs of it. Nothing when a run
+// cannot go on: one line, which begins with the command's name, has then said what is wrong and
+// how to mend it. A window system that fails as it starts, or that has no screen, ends the
+// program with status 1 and such a line.
+std::unique_ptr<AfxRunningWindowSystem> AfxStartWindowSystem(const AfxStartParameters& start);

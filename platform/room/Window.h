@@ -17,7 +17,8 @@
 // - room/DrawingObject.h: fonts and bitmaps as the room draws them;
 // - room/EventLoop.h: letting the window system deliver, waiting for it and ending that wait,
 //   pausing the thread, and running a task inside the window system's event handling;
-// - room/StartUp.h: the command line, the display check and starting the window system;
+// - room/StartUp.h: the window system's options on the command line, and its start;
+// - room/Terminal.h: the terminal's encoding and the program's lines on standard error;
 // - room/Trace.h: the event trace.
 #pragma once
 

@@ -39,6 +39,19 @@ struct AfxTestQtOption {
 };
 std::vector<AfxTestQtOption> AfxTestQtOptions();
 
+// The platform Qt is to try, chosen from a command line's -platform and -display and an
+// environment, before any display is asked whether it answers.
+struct AfxTestPlatformSources {
+    std::string platformOption, displayOption; // empty when not given
+    std::string qpaPlatform, display, waylandDisplay, sessionType;
+};
+struct AfxTestPlatformChoice {
+    std::string named;        // the platforms named, passed on to Qt as they are
+    std::string waylandFirst; // otherwise "asked", "suggested" or "no"
+    std::string display;      // the X display
+};
+AfxTestPlatformChoice AfxTestChoosePlatform(const AfxTestPlatformSources& sources);
+
 // Handles every waiting message and repaint, in the order the loop would, until nothing waits.
 void AfxTestPumpUntilIdle();
 
@@ -96,6 +109,10 @@ int AfxTestFontPixelSize(CFont* pFont);
 
 // Families that actually drew the text when laid out in the font, joined by ", ".
 std::string AfxTestFamiliesThatDraw(CFont* pFont, const char* text);
+
+// What the program tells its user to install when no font with Simplified Chinese is found, as
+// the start of the window system hands it to the fonts.
+void AfxTestSetMissingFontAdvice(const char* advice);
 
 // The families a font for face would ask for, given the installed families and those with
 // Simplified Chinese; *warning gets the message shown when no Chinese face is among them.

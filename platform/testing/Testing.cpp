@@ -6,12 +6,13 @@
 #include "System.h"
 #include "WinApp.h"
 #include "qt/Accessibility.h"
-#include "qt/CommandLine.h"
 #include "qt/Fonts.h"
 #include "qt/GdiImpl.h"
+#include "qt/PlatformChoice.h"
 #include "qt/QtWindow.h"
 #include "qt/StartUp.h"
 #include "room/EventQueue.h"
+#include "room/StartUp.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <cmath>
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -193,9 +195,11 @@ std::vector<std::string> AfxTestApplicationArguments() {
 
 std::vector<AfxTestQtOption> AfxTestQtOptions() {
     std::vector<AfxTestQtOption> options;
-    for (const AfxQtOption& option : AfxQtOptions()) {
-        options.push_back({option.name, option.value != AfxQtValue::None,
-                           option.value == AfxQtValue::NextOrJoined, option.x11});
+    for (const AfxWindowSystemOption& option : AfxGetWindowSystemOptions().options) {
+        // The help tells the X11 plugin's own options by the start of their description.
+        options.push_back({option.name, option.value != AfxOptionValue::None,
+                           option.value == AfxOptionValue::NextOrJoined,
+                           std::string_view(option.description).starts_with("X11: ")});
     }
     return options;
 }
@@ -388,6 +392,22 @@ int AfxTestFontPixelSize(CFont* pFont) {
 std::string AfxTestFamiliesThatDraw(CFont* pFont, const char* text) {
     return AfxFamiliesThatDraw(AfxQtFont(pFont->GetImpl()->font.get()), QString::fromUtf8(text))
         .toStdString();
+}
+
+AfxTestPlatformChoice AfxTestChoosePlatform(const AfxTestPlatformSources& sources) {
+    const AfxPlatformChoice choice = AfxChoosePlatform(
+        {QByteArray::fromStdString(sources.platformOption),
+         QByteArray::fromStdString(sources.displayOption),
+         QByteArray::fromStdString(sources.qpaPlatform), QByteArray::fromStdString(sources.display),
+         QByteArray::fromStdString(sources.waylandDisplay),
+         QByteArray::fromStdString(sources.sessionType)});
+    const char* const waylandFirst[] = {"no", "asked", "suggested"};
+    return {choice.named.toStdString(), waylandFirst[static_cast<int>(choice.waylandFirst)],
+            choice.display.toStdString()};
+}
+
+void AfxTestSetMissingFontAdvice(const char* advice) {
+    AfxSetMissingFontAdvice(advice);
 }
 
 std::vector<std::string> AfxTestChooseFontFamilies(const char* face,

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the program under Xvfb and openbox where it must run and show its title picture: with
-# standard error, or all three standard descriptors, closed, and with a descriptor limit it may
-# raise itself; and reads what its windows tell the window manager they can do and are called.
+# standard error, or all three standard descriptors, closed, with a descriptor limit it may raise
+# itself, and in a session that says Wayland with no compositor to reach; and reads what its
+# windows tell the window manager they can do and are called.
 set -uo pipefail
 program=${1:?usage: runs.sh PROGRAM CASE}
 case_name=${2:?usage: runs.sh PROGRAM CASE}
@@ -75,6 +76,13 @@ case $case_name in
     title_shown
     [[ -s $xs_work/stderr ]] && fail "the program said something"
     echo "soft-descriptor-limit: the title picture shows" ;;
+  wayland-session-on-x)
+    # As a shell reached by su or from afar may leave it: Qt would try Wayland first by itself and
+    # warn of the compositor it cannot reach on its way to X.
+    xs_start_display
+    xs_start_program env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "$program"
+    [[ -s $xs_work/stderr ]] && fail "the program said: $(head -n1 "$xs_work/stderr")"
+    echo "wayland-session-on-x: the title picture shows on X, and nothing is said" ;;
   window-hints)
     xs_start_display
     xs_start_program "$program"

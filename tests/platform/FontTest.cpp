@@ -1,6 +1,5 @@
 // Fonts: sizes at the logical resolution, and which face really draws the Chinese glyphs.
 #include "TestWindows.h"
-#include "room/StartUp.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ TEST(FontTest, FamiliesAreChosenBestFirstAndAWarningNamesThePackage) {
          false},
         {"no Chinese face", {"DejaVu Sans"}, {}, "宋体", true},
     };
-    AfxSetMissingFontAdvice("install the package fonts-arphic-uming");
+    AfxTestSetMissingFontAdvice("install the package fonts-arphic-uming");
     for (const Case& c : cases) {
         std::string warning;
         const std::vector<std::string> families =

@@ -60,9 +60,14 @@ int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--start-twice") == 0) {
         // The first start sees the command alone, the second the whole command line.
         argv[1] = argv[0];
-        AfxStartWindowSystem(1, argv + 1, "io.github.vandrel.ZenkaroTest", "platform_tests");
-        const auto second = AfxStartWindowSystem(argc - 1, argv + 1,
-                                                 "io.github.vandrel.ZenkaroTest", "platform_tests");
+        AfxStartParameters start;
+        start.argc = 1;
+        start.argv = argv + 1;
+        start.command = "platform_tests";
+        start.desktopEntry = "io.github.vandrel.ZenkaroTest";
+        AfxStartWindowSystem(start);
+        start.argc = argc - 1;
+        const auto second = AfxStartWindowSystem(start);
         for (const std::string& argument : AfxTestApplicationArguments()) {
             std::printf("%s\n", argument.c_str());
         }

@@ -1,0 +1,24 @@
+// The terminal the program was started from: the encoding of what is read from it and written to
+// it, and the program's own lines on standard error.
+//
+// Text in the program is UTF-8. A room brings the terminal of the system it runs on: the Qt room
+// the POSIX one in platform/posix/, the browser's room the page's console. The face reads the
+// command line and writes its answers and refusals through these alone.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Readies the standard streams and the locale's encoding before anything is read or written.
+void AfxPrepareTerminal();
+
+// Text in the terminal's encoding as UTF-8, and UTF-8 as the terminal's encoding writes it. A byte
+// that does not belong to the encoding reads as U+FFFD; a character the encoding lacks is written
+// as the closest it has, or '?'.
+std::string AfxUtf8FromTerminal(const char* text);
+std::string AfxTerminalFromUtf8(std::string_view text);
+
+// Writes the line and a newline on standard error, in the terminal's encoding. A standard error
+// that does not take it is given a moment; after that the line is dropped, and so is every later
+// one, so that the program goes on, or ends, as it would have.
+void AfxSayLine(std::string_view line);
