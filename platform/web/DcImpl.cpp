@@ -3,6 +3,7 @@
 // reaches the canvas at the next present.
 #include "web/DcImpl.h"
 
+#include "room/LineShape.h"
 #include "room/RoundRectShape.h"
 #include "web/PageCalls.h"
 #include "web/WebWindow.h"
@@ -10,26 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-namespace {
-
-// Whether pixel (px, py) belongs to a line from a to b with flat ends and half-width half, as the
-// desktop's rasterizer draws it: the pixel is sampled at its top-left corner, against the band
-// around the segment moved back by one pixel along itself, open at its start and closed at its end,
-// open on its left side and closed on its right.
-bool onStroke(int px, int py, POINT a, POINT b, double half) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length = std::hypot(dx, dy);
-    if (length == 0) {
-        return false;
-    }
-    const double ax = a.x - dx / length, ay = a.y - dy / length;
-    const double along = ((px - ax) * dx + (py - ay) * dy) / length;
-    const double across = ((px - ax) * dy - (py - ay) * dx) / length;
-    return along > 0 && along <= length && across > -half && across <= half;
-}
-
-} // namespace
 
 std::unique_ptr<AfxDrawingContext> AfxCreateDrawingContext() {
     return std::make_unique<AfxDcImpl>();
@@ -125,17 +106,14 @@ bool AfxDcImpl::line(POINT from, POINT to, const AfxStroke& stroke) {
     // A line covers the pixels within half the pen's width of it, from its first point up to,
     // not including, its last.
     const int w = stroke.width;
-    const RECT box =
-        AfxIntersectRects(RECT{std::min(from.x, to.x) - w, std::min(from.y, to.y) - w,
-                               std::max(from.x, to.x) + w + 1, std::max(from.y, to.y) + w + 1},
-                          surface->bounds());
+    const RECT box = AfxIntersectRects(AfxStrokeBounds(from, to, w), surface->bounds());
     for (int py = box.top; py < box.bottom; ++py) {
         for (int px = box.left; px < box.right; ++px) {
             if (m_clip &&
                 AfxIsRectEmpty(AfxIntersectRects(*m_clip, RECT{px, py, px + 1, py + 1}))) {
                 continue;
             }
-            if (onStroke(px, py, from, to, w / 2.0)) {
+            if (AfxStrokeCovers(px, py, from, to, w)) {
                 surface->setPixel(px, py, stroke.colour);
             }
         }

@@ -1,0 +1,148 @@
+// Making the windows on Windows: frames with the system's caption and menu bar, children with the
+// system's edges, and dialogs laid out from their controls in dialog units of their font; the
+// menu bar's height.
+#include "room/DialogUnits.h"
+#include "win32/GdiImpl.h"
+#include "win32/Win32Window.h"
+
+namespace {
+
+// The face a dialog is set in when its template names none.
+constexpr const char* kDefaultDialogFace = "MS Shell Dlg";
+constexpr int kDefaultDialogPixels = 12;
+
+std::span<const unsigned char> bytesOf(const AfxBinaryResource* resource) {
+    return resource ? resource->bytes : std::span<const unsigned char>();
+}
+
+AfxNativeMenu popupOf(const AfxMenuNode& popup) {
+    AfxNativeMenu native{popup.text, {}};
+    // The bar's popups hold items, one level deep.
+    for (const AfxMenuNode& item : popup.items) {
+        if (item.separator) {
+            native.items.emplace_back(std::string(), 0u);
+        } else if (!item.popup) {
+            native.items.emplace_back(item.text, item.id);
+        }
+    }
+    return native;
+}
+
+int alignOf(AfxDialogControl::Align align) {
+    return align == AfxDialogControl::Align::Centre  ? 1
+           : align == AfxDialogControl::Align::Right ? 2
+                                                     : 0;
+}
+
+AfxNativeControl::Kind kindOf(AfxDialogControl::Kind kind) {
+    switch (kind) {
+    case AfxDialogControl::Kind::Button:
+        return AfxNativeControl::Kind::Button;
+    case AfxDialogControl::Kind::Icon:
+        return AfxNativeControl::Kind::Icon;
+    case AfxDialogControl::Kind::Label:
+        break;
+    }
+    return AfxNativeControl::Kind::Label;
+}
+
+// A dialog's window, which keeps the font its controls are set in.
+class AfxWin32Dialog : public AfxWin32Window {
+public:
+    AfxWin32Dialog(const char* face, int pixelSize)
+        : AfxWin32Window(AfxWindowKind::Dialog, nullptr), m_font(face, pixelSize) {}
+    ~AfxWin32Dialog() override { attach(nullptr); }
+    const AfxNativeFont& font() const { return m_font; }
+
+private:
+    AfxNativeFont m_font;
+};
+
+} // namespace
+
+std::shared_ptr<AfxPlatformWindow> AfxCreateChildWindow(AfxPlatformWindow& parent,
+                                                        const AfxChildWindowParams& params) {
+    auto& parentWindow = static_cast<AfxWin32Window&>(parent);
+    auto window = std::make_shared<AfxWin32Window>(AfxWindowKind::Child, &parentWindow);
+    const RECT& r = params.rect;
+    if (!window->attach(AfxNativeWindow::makeChild(
+            parentWindow.native(), AfxDibBox{r.left, r.top, r.right, r.bottom}, params.border,
+            params.sunkenEdge, window->listener()))) {
+        return nullptr;
+    }
+    window->place(params.rect);
+    if (params.visible) {
+        window->show();
+    }
+    return window;
+}
+
+std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowParams& params) {
+    auto window = std::make_shared<AfxWin32Window>(AfxWindowKind::Frame, nullptr);
+    AfxNativeFrameSpec spec;
+    spec.title = params.title ? params.title : "";
+    spec.clientWidth = params.cx;
+    spec.clientHeight = params.cy - (params.menuBar.empty() ? 0 : AfxMenuBarHeight());
+    spec.placed = params.placed;
+    spec.x = params.x;
+    spec.y = params.y;
+    spec.closeBox = params.closeBox;
+    spec.minimiseBox = params.minimiseBox;
+    spec.maximiseBox = params.maximiseBox;
+    spec.resizable = params.resizable;
+    spec.icon = bytesOf(params.icon);
+    for (const AfxMenuNode& popup : params.menuBar) {
+        spec.menuBar.push_back(popupOf(popup));
+    }
+    if (!window->attach(AfxNativeWindow::makeFrame(spec, window->listener()))) {
+        return nullptr;
+    }
+    return window;
+}
+
+std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowParams& params) {
+    const char* face = params.fontFace ? params.fontFace : kDefaultDialogFace;
+    const int pixels = params.fontFace ? params.fontPixelSize : kDefaultDialogPixels;
+    auto window = std::make_shared<AfxWin32Dialog>(face, pixels);
+    const AfxNativeFont& font = window->font();
+    const AfxDialogUnits units(font.textWidth(kAfxDialogUnitLetters), font.lineHeight());
+    AfxNativeDialogSpec spec;
+    spec.caption = params.caption ? params.caption : "";
+    spec.clientWidth = units.across(params.cx);
+    spec.clientHeight = units.down(params.cy);
+    spec.centred = params.centred;
+    spec.x = units.across(params.x);
+    spec.y = units.down(params.y);
+    spec.font = &font;
+    spec.enterCommand = params.enterCommand;
+    spec.cancelCommand = params.cancelCommand;
+    for (const AfxDialogControl& control : params.controls) {
+        if (!control.visible) {
+            continue;
+        }
+        const int x = units.across(control.x), y = units.down(control.y);
+        spec.controls.push_back(AfxNativeControl{
+            kindOf(control.kind),
+            AfxDibBox{x, y, x + units.across(control.cx), y + units.down(control.cy)}, control.text,
+            control.id, alignOf(control.align), control.defaultButton, bytesOf(control.icon)});
+    }
+    const auto* owner = static_cast<const AfxWin32Window*>(params.owner);
+    if (!window->attach(AfxNativeWindow::makeDialog(spec, owner ? &owner->native() : nullptr,
+                                                    window->listener()))) {
+        return nullptr;
+    }
+    return window;
+}
+
+AfxPlatformWindow* AfxFocusedWindow() {
+    return AfxWin32Window::ofHandle(AfxNativeWindow::focusedHandle());
+}
+
+int AfxMenuBarHeight() {
+    return AfxNativeWindow::menuBarHeight();
+}
+
+int AfxCaptionHeight() {
+    // The system draws each top-level window's caption outside the size the window is made with.
+    return 0;
+}
