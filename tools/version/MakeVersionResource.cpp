@@ -20,7 +20,7 @@ std::string wideLiteral(const char* utf8) {
     const auto* s = reinterpret_cast<const unsigned char*>(utf8);
     bool afterEscape = false;
     auto unit = [&out, &afterEscape](unsigned value) {
-        char hex[8];
+        char hex[16];
         std::snprintf(hex, sizeof hex, "\\x%04x", value);
         out += hex;
         afterEscape = true;

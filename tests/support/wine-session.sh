@@ -1,0 +1,49 @@
+# For the scripts that run the Windows build under Wine: a prefix of the script's own, copied from
+# a ready one, with its own wineserver, ended when the script ends.
+#
+# Source it after x-session.sh and after xs_start_display, then call ws_start_prefix. Scripts exit
+# 77 when Wine is missing, so CTest reports them as skipped rather than failed.
+
+for tool in wine wineboot wineserver; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+# Making a prefix takes several seconds and some 700 MB; one made ready is kept here, for each
+# version of Wine, and copied for every run, so that no two runs share a prefix or its server.
+ws_cache=${ZENKARO_TEST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zenkaro-tests}
+
+# Wine's menu bar sets Chinese in the face a Windows system would have; here that face is the one
+# that the program's own text falls back to.
+ws_ready_prefix() {
+  local version ready
+  version=$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n-' _)
+  ready=$ws_cache/wine-prefix-$version
+  mkdir -p "$ws_cache"
+  (
+    flock 9
+    if [[ ! -f $ready/.zenkaro-ready ]]; then
+      rm -rf "$ready"
+      WINEPREFIX=$ready WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || exit 1
+      WINEPREFIX=$ready WINEDEBUG=-all wine reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+        /v SimSun /d 'AR PL UMing CN' /f >/dev/null 2>&1 || exit 1
+      WINEPREFIX=$ready wineserver -w
+      touch "$ready/.zenkaro-ready"
+    fi
+  ) 9>"$ws_cache/wine-prefix.lock" || fail "could not make a ready Wine prefix in $ready"
+  echo "$ready"
+}
+
+# Copies the ready prefix into the script's folder and makes it the one Wine uses; its server is
+# ended when the script ends, before the display goes.
+ws_start_prefix() {
+  local ready
+  ready=$(ws_ready_prefix) || exit 1
+  export WINEPREFIX=$xs_work/wine-prefix WINEDEBUG=-all
+  cp -a "$ready" "$WINEPREFIX" || fail "could not copy the Wine prefix"
+  trap 'ws_end_server; xs_cleanup' EXIT
+}
+ws_end_server() {
+  [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] && wineserver -k 2>/dev/null
+  wineserver -w 2>/dev/null
+  return 0
+}
