@@ -12,8 +12,15 @@ namespace {
 // A new surface is white until it is erased.
 constexpr COLORREF kNewSurface = RGB(255, 255, 255);
 
+// Each window's element in the page has this prefix and the window's number as its id.
+constexpr char kElementPrefix[] = "zk-window-";
+
 int nextId() {
     static int last = 0;
+    if (last == 0) {
+        // The page learns how its elements are named before the first is made.
+        zk_name_elements(kElementPrefix);
+    }
     return ++last;
 }
 
@@ -110,6 +117,10 @@ void AfxWebWindow::place(const RECT& r) {
 void AfxWebWindow::showSurface(const RECT& area) {
     zk_present(m_id, m_surface.data(), m_surface.width(), m_surface.height(), area.left, area.top,
                area.right, area.bottom);
+}
+
+std::string AfxWebWindow::selector() const {
+    return std::string("#") + kElementPrefix + std::to_string(m_id);
 }
 
 AfxWebWindow* AfxWebWindow::ofId(int id) {
