@@ -26,6 +26,15 @@ var LibraryZenkaroPage = {
       }, true);
       document.addEventListener('mousedown', function(e) { ZK.onMouseDown(e); }, true);
       window.addEventListener('resize', function() { ZK.rescaleAll(); });
+      ZK.watchRatio();
+    },
+    // A new device pixel ratio alone, as when the window moves to another screen, fires no
+    // resize. The media query of the present ratio tells of it; each new ratio gets its own.
+    watchRatio: function() {
+      matchMedia('(resolution: ' + ZK.scale() + 'dppx)').addEventListener('change', function() {
+        ZK.rescaleAll();
+        ZK.watchRatio();
+      }, {once: true});
     },
     el: function(id) { var w = ZK.windows[id]; return w ? w.element : null; },
     post: function(id, command) { Module['_zk_post_command'](id, command); },
