@@ -16,6 +16,15 @@ var LibraryZenkaroPixels = {
     // ratio.
     listen: function() {
       window.addEventListener('resize', function() { ZKPixels.rescaleAll(); });
+      ZKPixels.watchRatio();
+    },
+    // A new device pixel ratio alone, as when the window moves to another screen, fires no
+    // resize. The media query of the present ratio tells of it; each new ratio gets its own.
+    watchRatio: function() {
+      matchMedia('(resolution: ' + ZKPixels.scale() + 'dppx)').addEventListener('change', function() {
+        ZKPixels.rescaleAll();
+        ZKPixels.watchRatio();
+      }, {once: true});
     },
     scale: function() { return window.devicePixelRatio || 1; },
     // The canvas holds the device's pixels, and the view's pixels are enlarged onto them without
