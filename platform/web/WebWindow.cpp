@@ -72,12 +72,8 @@ void AfxWebWindow::setFocus() {
     zk_focus(m_id);
 }
 
-void AfxWebWindow::activate() {
-    // A top-level window that takes the focus hands it on as its WM_SETFOCUS handler says; a
-    // disabled one, as the owner of a modal dialog is, takes none.
-    if (!isEnabled()) {
-        return;
-    }
+void AfxWebWindow::bringForward() {
+    // A top-level window that takes the focus hands it on as its WM_SETFOCUS handler says.
     AfxPostFocus(this);
 }
 

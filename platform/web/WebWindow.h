@@ -22,7 +22,6 @@ public:
     // A window is enabled when it and every window above it are.
     bool isEnabled() const override;
     void setFocus() override;
-    void activate() override;
     void setTitle(const char* text) override;
     void setAccessibleName(const char* name) override;
     void announce(const char* text) override;
@@ -43,6 +42,7 @@ public:
 
 protected:
     void reveal() override;
+    void bringForward() override;
     RECT surfaceBounds() const override { return m_surface.bounds(); }
     // Puts the rectangle of the surface on the page's canvas.
     void showSurface(const RECT& area) override;
