@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -123,6 +124,29 @@ std::vector<COLORREF> colourRefs(const QImage& image) {
         }
     }
     return pixels;
+}
+
+// The window's client area as its top-level window's backing store holds it, in device pixels:
+// what the presents so far have put on the screen, not the widget rendered afresh, so that
+// drawing a present left out is missing. The client area starts at the device pixel nearest to
+// where it lies in the window.
+QImage presentedClient(const AfxQtWindow& window) {
+    QWidget* top = window.widget()->window();
+    QBackingStore* store = top->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) {
+        return QImage();
+    }
+    const QImage& shown = *static_cast<const QImage*>(device);
+    const double ratio = shown.devicePixelRatio();
+    const QPointF at = QPointF(window.widget()->mapTo(top, window.clientOrigin())) * ratio;
+    const QSize size = window.clientSize();
+    QImage client = shown.copy(
+        QRect(QPoint(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y()))),
+              QSize(static_cast<int>(std::lround(size.width() * ratio)),
+                    static_cast<int>(std::lround(size.height() * ratio)))));
+    client.setDevicePixelRatio(ratio);
+    return client;
 }
 
 } // namespace
@@ -283,9 +307,8 @@ std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth, int* pHeight) {
     const AfxQtWindow* window = qtWindowOf(pWnd);
     QImage image;
     if (window && window->widget()) {
-        image =
-            window->widget()->grab(QRect(window->clientOrigin(), window->clientSize())).toImage();
-        image = image.scaled(window->clientSize()).convertToFormat(QImage::Format_RGB32);
+        image = presentedClient(*window).scaled(window->clientSize());
+        image = image.convertToFormat(QImage::Format_RGB32);
     }
     std::vector<COLORREF> pixels = colourRefs(image);
     if (pWidth) {
@@ -312,10 +335,8 @@ std::vector<COLORREF> AfxTestGrabClientDevice(CWnd* pWnd, int* pWidth, int* pHei
     const AfxQtWindow* window = qtWindowOf(pWnd);
     QImage image;
     if (window && window->widget()) {
-        const QPixmap shown =
-            window->widget()->grab(QRect(window->clientOrigin(), window->clientSize()));
-        *pScale = shown.devicePixelRatio();
-        image = shown.toImage().convertToFormat(QImage::Format_RGB32);
+        image = presentedClient(*window).convertToFormat(QImage::Format_RGB32);
+        *pScale = image.devicePixelRatio();
     }
     *pWidth = image.width();
     *pHeight = image.height();
