@@ -5,6 +5,7 @@
 #include "AfxConstants.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,3 +125,19 @@ struct AfxTestAccessibleInfo {
     std::string announced;
 };
 AfxTestAccessibleInfo AfxTestDescribeAccessible(CWnd* pWnd);
+
+// Counts the announcements a child window makes while the counter lives, whether or not it has
+// the focus: each is a new notification for assistive technology.
+class AfxTestAnnouncementCounter {
+public:
+    explicit AfxTestAnnouncementCounter(CWnd* pWnd);
+    ~AfxTestAnnouncementCounter();
+    AfxTestAnnouncementCounter(const AfxTestAnnouncementCounter&) = delete;
+    AfxTestAnnouncementCounter& operator=(const AfxTestAnnouncementCounter&) = delete;
+
+    int count() const;
+
+private:
+    class Watch;
+    std::unique_ptr<Watch> m_watch;
+};

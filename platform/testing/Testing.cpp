@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -465,4 +466,43 @@ AfxTestAccessibleInfo AfxTestDescribeAccessible(CWnd* pWnd) {
         info.announced = window->announcement().text().toStdString();
     }
     return info;
+}
+
+// A notification is a child widget of the window's widget, made anew for every announcement; the
+// widget of a child window has no other children.
+class AfxTestAnnouncementCounter::Watch : public QObject {
+public:
+    explicit Watch(QWidget* widget) : m_widget(widget) {
+        if (m_widget) {
+            m_widget->installEventFilter(this);
+        }
+    }
+    ~Watch() override {
+        if (m_widget) {
+            m_widget->removeEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded &&
+            static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
+            ++m_count;
+        }
+        return false;
+    }
+
+    int count() const { return m_count; }
+
+private:
+    QPointer<QWidget> m_widget;
+    int m_count = 0;
+};
+
+AfxTestAnnouncementCounter::AfxTestAnnouncementCounter(CWnd* pWnd)
+    : m_watch(std::make_unique<Watch>(widgetOf(pWnd))) {}
+
+AfxTestAnnouncementCounter::~AfxTestAnnouncementCounter() = default;
+
+int AfxTestAnnouncementCounter::count() const {
+    return m_watch->count();
 }
