@@ -43,6 +43,11 @@ std::vector<AfxTestQtOption> AfxTestQtOptions();
 // Handles every waiting message and repaint, in the order the loop would, until nothing waits.
 void AfxTestPumpUntilIdle();
 
+// Calls atTurn each time the thread lets the window system deliver what it has, waiting or not,
+// and atWait each time the thread is about to block until the window system has more. Empty
+// functions stop the watch.
+void AfxTestWatchWindowSystem(std::function<void()> atTurn, std::function<void()> atWait);
+
 // Queues a typed character for the window that has the keyboard focus, through the same path
 // as a real key press (nRepCnt > 1 is one message with that repeat count).
 void AfxTestTypeChar(UINT nChar, UINT nRepCnt = 1);

@@ -12,6 +12,7 @@
 #include "qt/StartUp.h"
 #include "room/EventQueue.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
@@ -228,6 +229,21 @@ void AfxTestPumpUntilIdle() {
     // Twice idle in a row: events posted while the first pass handled others are taken too.
     for (int idle = 0; idle < 2;) {
         idle = AfxRunOnce() ? 0 : idle + 1;
+    }
+}
+
+void AfxTestWatchWindowSystem(std::function<void()> atTurn, std::function<void()> atWait) {
+    static QMetaObject::Connection turns;
+    static QMetaObject::Connection waits;
+    QObject::disconnect(turns);
+    QObject::disconnect(waits);
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (atTurn) {
+        turns = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, std::move(atTurn));
+    }
+    if (atWait) {
+        waits = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                 std::move(atWait));
     }
 }
 
