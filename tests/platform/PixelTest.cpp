@@ -89,15 +89,17 @@ TEST_F(PixelTest, CardCoversExactlyItsSquareWithBlackRimAndCutCorners) {
 }
 
 TEST_F(PixelTest, CardUsesTheSelectedPenAndBrush) {
-    CClientDC dc(&view());
-    CPen red(PS_SOLID, 1, kRed);
-    CBrush blue(RGB(0, 0, 255));
-    CPen* oldPen = dc.SelectObject(&red);
-    CBrush* oldBrush = dc.SelectObject(&blue);
-    dc.RoundRect(10, 10, 50, 50, 5, 5);
-    EXPECT_EQ(dc.SelectObject(oldPen), &red);
-    EXPECT_EQ(dc.SelectObject(oldBrush), &blue);
-    dc.RoundRect(60, 10, 100, 50, 5, 5);
+    {
+        CClientDC dc(&view());
+        CPen red(PS_SOLID, 1, kRed);
+        CBrush blue(RGB(0, 0, 255));
+        CPen* oldPen = dc.SelectObject(&red);
+        CBrush* oldBrush = dc.SelectObject(&blue);
+        dc.RoundRect(10, 10, 50, 50, 5, 5);
+        EXPECT_EQ(dc.SelectObject(oldPen), &red);
+        EXPECT_EQ(dc.SelectObject(oldBrush), &blue);
+        dc.RoundRect(60, 10, 100, 50, 5, 5);
+    }
     expectPixels({{30, 10, kRed}, {30, 30, RGB(0, 0, 255)}, {80, 10, kBlack}, {80, 30, kWhite}});
 }
 
@@ -156,6 +158,26 @@ TEST_F(PixelTest, PaintDrawingIsConfinedToTheInvalidRegionAndClientDrawingIsNot)
     view().InvalidateRect(&part, FALSE);
     AfxTestPumpUntilIdle();
     expectPixels({{10, 10, kRed}, {60, 60, kGreen}, {70, 70, kRed}});
+}
+
+// What a paint draws is on the screen at each of its pauses and when it ends: a pause shows what
+// was drawn before it, and the paint's end shows the rest.
+TEST_F(PixelTest, APaintsDrawingIsOnTheScreenAtItsPausesAndAtItsEnd) {
+    std::vector<COLORREF> atPause;
+    view().painter = [](CPaintDC& dc) {
+        dc.SetPixel(10, 10, kRed);
+        Sleep(1);
+        dc.SetPixel(20, 10, kRed);
+    };
+    AfxTestSetSleepHook([&](DWORD) {
+        atPause = {AfxTestGetPixel(&view(), 10, 10), AfxTestGetPixel(&view(), 20, 10)};
+        return false;
+    });
+    view().InvalidateRect(nullptr, FALSE);
+    AfxTestPumpUntilIdle();
+    EXPECT_EQ(atPause, (std::vector<COLORREF>{kRed, kGreen}))
+        << "the screen at the pause, where red was drawn before it and nothing yet beside it";
+    EXPECT_EQ(AfxTestGetPixel(&view(), 20, 10), kRed) << "the screen once the paint has ended";
 }
 
 TEST_F(PixelTest, BitBltCopiesALoadedBitmapUnscaled) {
