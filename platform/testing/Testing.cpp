@@ -1,7 +1,7 @@
-// The test and benchmark hooks: driving the loop, typing, exposing, reading pixels and fonts.
+// The test and benchmark hooks over the Qt room: typing, exposing, closing, reading pixels, fonts
+// and what the window system and assistive technology were told.
 #include "AfxTesting.h"
 
-#include "Dialog.h"
 #include "Gdi.h"
 #include "System.h"
 #include "WinApp.h"
@@ -230,13 +230,6 @@ std::vector<AfxTestQtOption> AfxTestQtOptions() {
     return options;
 }
 
-void AfxTestPumpUntilIdle() {
-    // Twice idle in a row: events posted while the first pass handled others are taken too.
-    for (int idle = 0; idle < 2;) {
-        idle = AfxRunOnce() ? 0 : idle + 1;
-    }
-}
-
 void AfxTestWatchWindowSystem(std::function<void()> atTurn, std::function<void()> atWait) {
     static QMetaObject::Connection turns;
     static QMetaObject::Connection waits;
@@ -309,16 +302,6 @@ void AfxTestPostWhileWidgetIsDeleted(CWnd* pWnd, UINT nChar) {
                      [window, nChar] { AfxPostChar(window, nChar); });
 }
 
-int AfxTestDiscardWaitingEvents() {
-    int count = 0;
-    AfxPlatformWindow* target = nullptr;
-    AfxWindowEvent event;
-    while (AfxTakeWindowEvent(target, event)) {
-        ++count;
-    }
-    return count;
-}
-
 void AfxTestRequestClose(CWnd* pWnd) {
     if (QWidget* widget = widgetOf(pWnd)) {
         QCoreApplication::postEvent(widget->window(), new QCloseEvent);
@@ -340,16 +323,6 @@ std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth, int* pHeight) {
         *pHeight = image.height();
     }
     return pixels;
-}
-
-COLORREF AfxTestGetPixel(CWnd* pWnd, int x, int y) {
-    int width = 0;
-    int height = 0;
-    const std::vector<COLORREF> pixels = AfxTestGrabClient(pWnd, &width, &height);
-    if (x < 0 || y < 0 || x >= width || y >= height) {
-        return static_cast<COLORREF>(-1);
-    }
-    return pixels[static_cast<std::size_t>(y * width + x)];
 }
 
 std::vector<COLORREF> AfxTestGrabClientDevice(CWnd* pWnd, int* pWidth, int* pHeight,
@@ -401,14 +374,6 @@ void AfxTestMoveTopLevel(CWnd* pWnd, int x, int y) {
     if (QWidget* widget = widgetOf(pWnd)) {
         widget->window()->move(x, y);
     }
-}
-
-void AfxTestSetSleepHook(std::function<bool(DWORD)> hook) {
-    AfxSleepHook() = std::move(hook);
-}
-
-void AfxTestWhenModal(std::function<void()> fn) {
-    AfxModalHook() = std::move(fn);
 }
 
 void AfxTestPressInModal(int nKey) {

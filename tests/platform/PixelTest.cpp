@@ -1,8 +1,12 @@
 // Pixels of the drawing calls, read back from the view: the geometry the screens are laid out by.
+// The same cases run over the Qt room and over the browser's room on the null page; only the
+// glyphs differ, the font's own in Qt and the null page's boxes in the browser's room.
+#include "DrawingCalls.h"
 #include "TestResources.h"
 #include "TestWindows.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -180,6 +184,45 @@ TEST_F(PixelTest, APaintsDrawingIsOnTheScreenAtItsPausesAndAtItsEnd) {
     EXPECT_EQ(AfxTestGetPixel(&view(), 20, 10), kRed) << "the screen once the paint has ended";
 }
 
+class PaintClipTest : public PixelTest, public ::testing::WithParamInterface<DrawingCall> {};
+
+// A call drawn in a paint of part of the view leaves there what it draws with no clip, and
+// nothing anywhere else.
+TEST_P(PaintClipTest, DrawingStopsAtTheEdgesOfTheRegionBeingRepainted) {
+    const CRect part = kCrossedRect;
+    {
+        CClientDC dc(&view());
+        GetParam().draw(dc);
+    }
+    int width = 0;
+    const std::vector<COLORREF> unclipped = grab(&width);
+    const CRect drawn = inkBounds(unclipped, width, kGreen);
+    ASSERT_TRUE(drawn.left < part.left && drawn.top < part.top && drawn.right > part.right &&
+                drawn.bottom > part.bottom)
+        << "the call does not draw across every edge of the part";
+    fillGreen();
+    view().painter = [draw = GetParam().draw](CPaintDC& dc) { draw(dc); };
+    view().InvalidateRect(&part, FALSE);
+    AfxTestPumpUntilIdle();
+    const std::vector<COLORREF> clipped = grab(&width);
+    int wrong = 0;
+    std::string first;
+    for (std::size_t i = 0; i < clipped.size(); ++i) {
+        const int x = static_cast<int>(i) % width;
+        const int y = static_cast<int>(i) / width;
+        const bool inside = x >= part.left && x < part.right && y >= part.top && y < part.bottom;
+        if (clipped[i] != (inside ? unclipped[i] : kGreen)) {
+            if (wrong == 0) {
+                first = std::to_string(x) + ", " + std::to_string(y);
+            }
+            ++wrong;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "pixels wrong, the first at " << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, PaintClipTest, ::testing::ValuesIn(DrawingCalls()));
+
 TEST_F(PixelTest, BitBltCopiesALoadedBitmapUnscaled) {
     {
         CClientDC dc(&view());
@@ -245,7 +288,8 @@ TEST_P(TextPlacementTest, TextIsCentredAcrossAndPlacedDownByTheFlags) {
     ASSERT_LT(drawn.left, drawn.right) << "nothing was drawn";
     EXPECT_GE(drawn.left, c.box.left);
     EXPECT_LE(drawn.right, c.box.right);
-    // A glyph's ink sits a little off the middle of its advance: "1" is 3 px off in the Song face.
+    // A glyph's ink may sit a little off the middle of its advance: "1" is 3 px off in the Song
+    // face, and a box glyph of the null page in the middle.
     EXPECT_NEAR(drawn.left - c.box.left, c.box.right - drawn.right, 3);
     const int lineTop = c.centredDown ? c.box.top + (c.box.Height() - 16) / 2 : c.box.top;
     EXPECT_GE(drawn.top, lineTop);
