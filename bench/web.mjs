@@ -9,7 +9,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import {serveSite, launch, openSite, waitForAnnouncements, kBrowsers} from '../tests/web/harness.mjs';
+import {serveSite, launch, openSite, waitForAnnouncements, kBrowsers, kStart, kWait} from '../tests/web/harness.mjs';
 
 const [siteFolder, loadsArg, performancesArg] = process.argv.slice(2);
 const loads = +loadsArg || 11;
@@ -54,7 +54,7 @@ async function measure(name, url) {
     await watch(page);
     const {page: p} = {page};
     await openSiteOn(p, url);
-    await waitForAnnouncements(p, 1);
+    await waitForAnnouncements(p, 1, 'the title screen', kStart);
     await p.waitForFunction(() => {
       const b = window.__bench;
       return b.presents.length && b.frames.length > b.presents[b.presents.length - 1].frame;
@@ -70,11 +70,12 @@ async function measure(name, url) {
     const page = await browser.newPage();
     await watch(page);
     await openSiteOn(page, url);
-    await waitForAnnouncements(page, 1);
+    await waitForAnnouncements(page, 1, 'the title screen', kStart);
     for (let screen = 1; screen <= 13; ++screen) {
       const before = await page.evaluate(() => window.__bench.presents.length);
       await page.keyboard.press(space);
-      await waitForAnnouncements(page, screen + 1);
+      // The reveal paints for two and a half seconds before it is announced.
+      await waitForAnnouncements(page, screen + 1, `screen ${screen}`, kWait + 2500);
       await page.waitForFunction(() => {
         const b = window.__bench;
         return b.frames.length > b.presents[b.presents.length - 1].frame;

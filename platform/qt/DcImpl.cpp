@@ -51,14 +51,6 @@ std::unique_ptr<AfxDrawingContext> AfxCreateDrawingContext() {
     return std::make_unique<AfxDcImpl>();
 }
 
-bool AfxDcImpl::beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) {
-    openOnWindow(window);
-    bool erase = false;
-    m_clip =
-        window ? AfxToQRegion(static_cast<AfxQtWindow&>(*window).beginPaint(&erase)) : QRegion();
-    return erase;
-}
-
 AfxDeviceGrid AfxDcImpl::grid() const {
     const AfxQtWindow* qtWindow = window();
     return qtWindow ? qtWindow->grid() : AfxDeviceGrid();

@@ -17,8 +17,6 @@
 // What each call does is said by AfxDrawingContext.
 class AfxDcImpl : public AfxDrawingTarget<AfxQtWindow, QImage> {
 public:
-    bool beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) override;
-
     int drawText(std::string_view text, const RECT& rect, const AfxTextStyle& style) override;
     void fillRect(const RECT& rect, COLORREF colour) override;
     bool roundRect(const RECT& rect, int cornerWidth, int cornerHeight, const AfxStroke& outline,
@@ -28,6 +26,10 @@ public:
     COLORREF getPixel(int x, int y) const override;
     bool bitBlt(int x, int y, int width, int height, const AfxDrawingContext& source, int xSource,
                 int ySource) override;
+
+protected:
+    // Qt clips a paint to its region itself.
+    void clipToPaint(const AfxRegion& region) override { m_clip = AfxToQRegion(region); }
 
 private:
     // How the target's view pixels lie on its pixels, and its extent in view pixels.

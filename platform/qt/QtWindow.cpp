@@ -10,7 +10,6 @@
 
 namespace {
 
-
 QRect toQRect(const RECT& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
@@ -73,7 +72,7 @@ void AfxQtWindow::setFocus() {
     }
 }
 
-void AfxQtWindow::activate() {
+void AfxQtWindow::bringForward() {
     if (m_widget) {
         m_widget->activateWindow();
     }

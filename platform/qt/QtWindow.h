@@ -34,7 +34,6 @@ public:
     void setEnabled(bool enabled) override;
     bool isEnabled() const override;
     void setFocus() override;
-    void activate() override;
     void setTitle(const char* text) override;
     void setAccessibleName(const char* name) override;
     void announce(const char* text) override;
@@ -69,6 +68,7 @@ public:
 
 protected:
     void reveal() override;
+    void bringForward() override;
     // A paint first follows the device pixel ratio.
     void preparePaint() override { followDevicePixelRatio(); }
     RECT surfaceBounds() const override;

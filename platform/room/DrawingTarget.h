@@ -1,14 +1,17 @@
 // What a drawing context draws on, the same in every room: a window's surface while the window
-// exists, the bitmap selected into a memory context, or nothing.
+// exists, confined during a paint to the region being repainted; the bitmap selected into a
+// memory context; or nothing.
 //
 // A room's context derives from AfxDrawingTarget with the room's window type and its type of
-// surface, and adds beginPaint and the drawing calls. The window type, an AfxRoomWindow
-// (room/RoomWindow.h), gives endPaint, isPainting, present and hasSurface, and surface of its
-// own; the room's AfxRoomBitmap holds its pixels as a surface named image. RoomBitmap is always
-// AfxRoomBitmap: as a parameter of the template it is read only where the room has defined it.
+// surface, and adds its clip and the drawing calls. The window type, an AfxRoomWindow
+// (room/RoomWindow.h), gives beginPaint, endPaint, isPainting, present and hasSurface, and
+// surface of its own; the room's AfxRoomBitmap holds its pixels as a surface named image.
+// RoomBitmap is always AfxRoomBitmap: as a parameter of the template it is read only where the
+// room has defined it.
 #pragma once
 
 #include "room/DrawingContext.h"
+#include "room/Region.h"
 #include "room/Window.h"
 
 #include <memory>
@@ -29,6 +32,15 @@ public:
     }
     bool isMemory() const override { return m_kind == Kind::Memory; }
     void useBitmap(const RoomBitmap& bitmap) override { m_memorySurface = bitmap.image; }
+
+    // A paint context draws on the window, confined to the region the paint takes from it; without
+    // a window it is confined to nothing at all.
+    bool beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) override {
+        openOnWindow(window);
+        bool erase = false;
+        clipToPaint(window ? static_cast<RoomWindow&>(*window).beginPaint(&erase) : AfxRegion());
+        return erase;
+    }
 
     void endPaint() override {
         if (RoomWindow* roomWindow = window()) {
@@ -54,6 +66,9 @@ public:
     }
 
 protected:
+    // Keeps the region being repainted as the clip of every drawing call, in the room's terms.
+    virtual void clipToPaint(const AfxRegion& region) = 0;
+
     // The window drawn on, when it still exists and this is a window context.
     RoomWindow* window() const {
         if (m_kind != Kind::Window) {

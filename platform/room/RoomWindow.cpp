@@ -47,6 +47,12 @@ void AfxRoomWindow::show() {
     invalidateTree(true);
 }
 
+void AfxRoomWindow::activate() {
+    if (isEnabled()) {
+        bringForward();
+    }
+}
+
 void AfxRoomWindow::invalidate(const RECT* rect, bool erase) {
     if (!hasSurface()) {
         return;

@@ -36,6 +36,9 @@ public:
     // Shows the window through the room, activates a top-level one, and has it and every window
     // below it repainted with erasing.
     void show() final;
+    // A disabled window, as the owner of a modal dialog is, takes neither the front nor the
+    // keyboard; an enabled one is brought forward through the room.
+    void activate() final;
 
     // The waiting region, as GDI's InvalidateRect and ValidateRect keep it: invalidating adds a
     // rectangle of the client area (all of it for nullptr), validating takes one away (all for
@@ -72,6 +75,9 @@ public:
 protected:
     // Shows the widget or element; show() does the rest.
     virtual void reveal() = 0;
+    // Brings the enabled top-level window that holds this one to the front with the keyboard
+    // focus, as the window system does that.
+    virtual void bringForward() = 0;
     // The room has made the surface anew: all of the client area waits for a repaint, to be
     // erased, and nothing outside it.
     void surfaceRenewed() { invalidateAll(true); }

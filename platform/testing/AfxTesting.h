@@ -5,6 +5,7 @@
 #include "AfxConstants.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ AfxTestPlatformChoice AfxTestChoosePlatform(const AfxTestPlatformSources& source
 
 // Handles every waiting message and repaint, in the order the loop would, until nothing waits.
 void AfxTestPumpUntilIdle();
+
+// Calls atTurn each time the thread lets the window system deliver what it has, waiting or not,
+// and atWait each time the thread is about to block until the window system has more. Empty
+// functions stop the watch.
+void AfxTestWatchWindowSystem(std::function<void()> atTurn, std::function<void()> atWait);
 
 // Queues a typed character for the window that has the keyboard focus, through the same path
 // as a real key press (nRepCnt > 1 is one message with that repeat count).
@@ -141,3 +147,19 @@ struct AfxTestAccessibleInfo {
     std::string announced;
 };
 AfxTestAccessibleInfo AfxTestDescribeAccessible(CWnd* pWnd);
+
+// Counts the announcements a child window makes while the counter lives, whether or not it has
+// the focus: each is a new notification for assistive technology.
+class AfxTestAnnouncementCounter {
+public:
+    explicit AfxTestAnnouncementCounter(CWnd* pWnd);
+    ~AfxTestAnnouncementCounter();
+    AfxTestAnnouncementCounter(const AfxTestAnnouncementCounter&) = delete;
+    AfxTestAnnouncementCounter& operator=(const AfxTestAnnouncementCounter&) = delete;
+
+    int count() const;
+
+private:
+    class Watch;
+    std::unique_ptr<Watch> m_watch;
+};

@@ -1,7 +1,7 @@
-// The test and benchmark hooks: driving the loop, typing, exposing, reading pixels and fonts.
+// The test and benchmark hooks over the Qt room: typing, exposing, closing, reading pixels, fonts
+// and what the window system and assistive technology were told.
 #include "AfxTesting.h"
 
-#include "Dialog.h"
 #include "Gdi.h"
 #include "System.h"
 #include "WinApp.h"
@@ -14,8 +14,11 @@
 #include "room/EventQueue.h"
 #include "room/StartUp.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -128,6 +131,29 @@ std::vector<COLORREF> colourRefs(const QImage& image) {
     return pixels;
 }
 
+// The window's client area as its top-level window's backing store holds it, in device pixels:
+// what the presents so far have put on the screen, not the widget rendered afresh, so that
+// drawing a present left out is missing. The client area starts at the device pixel nearest to
+// where it lies in the window.
+QImage presentedClient(const AfxQtWindow& window) {
+    QWidget* top = window.widget()->window();
+    QBackingStore* store = top->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) {
+        return QImage();
+    }
+    const QImage& shown = *static_cast<const QImage*>(device);
+    const double ratio = shown.devicePixelRatio();
+    const QPointF at = QPointF(window.widget()->mapTo(top, window.clientOrigin())) * ratio;
+    const QSize size = window.clientSize();
+    QImage client = shown.copy(
+        QRect(QPoint(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y()))),
+              QSize(static_cast<int>(std::lround(size.width() * ratio)),
+                    static_cast<int>(std::lround(size.height() * ratio)))));
+    client.setDevicePixelRatio(ratio);
+    return client;
+}
+
 } // namespace
 
 const AfxTestScreen& AfxTestScreenAsked() {
@@ -204,10 +230,18 @@ std::vector<AfxTestQtOption> AfxTestQtOptions() {
     return options;
 }
 
-void AfxTestPumpUntilIdle() {
-    // Twice idle in a row: events posted while the first pass handled others are taken too.
-    for (int idle = 0; idle < 2;) {
-        idle = AfxRunOnce() ? 0 : idle + 1;
+void AfxTestWatchWindowSystem(std::function<void()> atTurn, std::function<void()> atWait) {
+    static QMetaObject::Connection turns;
+    static QMetaObject::Connection waits;
+    QObject::disconnect(turns);
+    QObject::disconnect(waits);
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (atTurn) {
+        turns = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, std::move(atTurn));
+    }
+    if (atWait) {
+        waits = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                 std::move(atWait));
     }
 }
 
@@ -268,16 +302,6 @@ void AfxTestPostWhileWidgetIsDeleted(CWnd* pWnd, UINT nChar) {
                      [window, nChar] { AfxPostChar(window, nChar); });
 }
 
-int AfxTestDiscardWaitingEvents() {
-    int count = 0;
-    AfxPlatformWindow* target = nullptr;
-    AfxWindowEvent event;
-    while (AfxTakeWindowEvent(target, event)) {
-        ++count;
-    }
-    return count;
-}
-
 void AfxTestRequestClose(CWnd* pWnd) {
     if (QWidget* widget = widgetOf(pWnd)) {
         QCoreApplication::postEvent(widget->window(), new QCloseEvent);
@@ -288,9 +312,8 @@ std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth, int* pHeight) {
     const AfxQtWindow* window = qtWindowOf(pWnd);
     QImage image;
     if (window && window->widget()) {
-        image =
-            window->widget()->grab(QRect(window->clientOrigin(), window->clientSize())).toImage();
-        image = image.scaled(window->clientSize()).convertToFormat(QImage::Format_RGB32);
+        image = presentedClient(*window).scaled(window->clientSize());
+        image = image.convertToFormat(QImage::Format_RGB32);
     }
     std::vector<COLORREF> pixels = colourRefs(image);
     if (pWidth) {
@@ -302,25 +325,13 @@ std::vector<COLORREF> AfxTestGrabClient(CWnd* pWnd, int* pWidth, int* pHeight) {
     return pixels;
 }
 
-COLORREF AfxTestGetPixel(CWnd* pWnd, int x, int y) {
-    int width = 0;
-    int height = 0;
-    const std::vector<COLORREF> pixels = AfxTestGrabClient(pWnd, &width, &height);
-    if (x < 0 || y < 0 || x >= width || y >= height) {
-        return static_cast<COLORREF>(-1);
-    }
-    return pixels[static_cast<std::size_t>(y * width + x)];
-}
-
 std::vector<COLORREF> AfxTestGrabClientDevice(CWnd* pWnd, int* pWidth, int* pHeight,
                                               double* pScale) {
     const AfxQtWindow* window = qtWindowOf(pWnd);
     QImage image;
     if (window && window->widget()) {
-        const QPixmap shown =
-            window->widget()->grab(QRect(window->clientOrigin(), window->clientSize()));
-        *pScale = shown.devicePixelRatio();
-        image = shown.toImage().convertToFormat(QImage::Format_RGB32);
+        image = presentedClient(*window).convertToFormat(QImage::Format_RGB32);
+        *pScale = image.devicePixelRatio();
     }
     *pWidth = image.width();
     *pHeight = image.height();
@@ -363,14 +374,6 @@ void AfxTestMoveTopLevel(CWnd* pWnd, int x, int y) {
     if (QWidget* widget = widgetOf(pWnd)) {
         widget->window()->move(x, y);
     }
-}
-
-void AfxTestSetSleepHook(std::function<bool(DWORD)> hook) {
-    AfxSleepHook() = std::move(hook);
-}
-
-void AfxTestWhenModal(std::function<void()> fn) {
-    AfxModalHook() = std::move(fn);
 }
 
 void AfxTestPressInModal(int nKey) {
@@ -466,4 +469,43 @@ AfxTestAccessibleInfo AfxTestDescribeAccessible(CWnd* pWnd) {
         info.announced = window->announcement().text().toStdString();
     }
     return info;
+}
+
+// A notification is a child widget of the window's widget, made anew for every announcement; the
+// widget of a child window has no other children.
+class AfxTestAnnouncementCounter::Watch : public QObject {
+public:
+    explicit Watch(QWidget* widget) : m_widget(widget) {
+        if (m_widget) {
+            m_widget->installEventFilter(this);
+        }
+    }
+    ~Watch() override {
+        if (m_widget) {
+            m_widget->removeEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded &&
+            static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
+            ++m_count;
+        }
+        return false;
+    }
+
+    int count() const { return m_count; }
+
+private:
+    QPointer<QWidget> m_widget;
+    int m_count = 0;
+};
+
+AfxTestAnnouncementCounter::AfxTestAnnouncementCounter(CWnd* pWnd)
+    : m_watch(std::make_unique<Watch>(widgetOf(pWnd))) {}
+
+AfxTestAnnouncementCounter::~AfxTestAnnouncementCounter() = default;
+
+int AfxTestAnnouncementCounter::count() const {
+    return m_watch->count();
 }

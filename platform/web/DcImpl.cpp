@@ -16,13 +16,6 @@ std::unique_ptr<AfxDrawingContext> AfxCreateDrawingContext() {
     return std::make_unique<AfxDcImpl>();
 }
 
-bool AfxDcImpl::beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) {
-    openOnWindow(window);
-    bool erase = false;
-    m_clip = window ? static_cast<AfxWebWindow&>(*window).beginPaint(&erase).bounds() : RECT{};
-    return erase;
-}
-
 void AfxDcImpl::noteDrawn(const RECT& rect) const {
     if (AfxWebWindow* webWindow = window()) {
         webWindow->noteDrawn(m_clip ? AfxIntersectRects(*m_clip, rect) : rect);

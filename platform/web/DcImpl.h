@@ -12,8 +12,6 @@
 // What each call does is said by AfxDrawingContext.
 class AfxDcImpl : public AfxDrawingTarget<AfxWebWindow, AfxSurface> {
 public:
-    bool beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) override;
-
     int drawText(std::string_view text, const RECT& rect, const AfxTextStyle& style) override;
     void fillRect(const RECT& rect, COLORREF colour) override;
     bool roundRect(const RECT& rect, int cornerWidth, int cornerHeight, const AfxStroke& outline,
@@ -23,6 +21,10 @@ public:
     COLORREF getPixel(int x, int y) const override;
     bool bitBlt(int x, int y, int width, int height, const AfxDrawingContext& source, int xSource,
                 int ySource) override;
+
+protected:
+    // The page clips a paint to the rectangle that holds its region.
+    void clipToPaint(const AfxRegion& region) override { m_clip = region.bounds(); }
 
 private:
     // Records that pixels in rect changed, for the window to show them.

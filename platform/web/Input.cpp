@@ -20,10 +20,6 @@ namespace {
 constexpr long kTapSlop = 12;
 constexpr int kMaxTouches = 32;
 
-std::string selectorOf(const AfxWebWindow& window) {
-    return "#zk-window-" + std::to_string(window.id());
-}
-
 // The live window that the page's callback was registered for, or nullptr once it has gone.
 AfxWebWindow* windowOf(void* userData) {
     return AfxWebWindow::ofId(static_cast<int>(reinterpret_cast<std::intptr_t>(userData)));
@@ -149,7 +145,7 @@ void* idOf(const AfxWebWindow& window) {
 } // namespace
 
 void AfxListenToChild(const AfxWebWindow& window) {
-    const std::string target = selectorOf(window);
+    const std::string target = window.selector();
     emscripten_set_keydown_callback(target.c_str(), idOf(window), EM_FALSE, onKeyDown);
     emscripten_set_touchstart_callback(target.c_str(), idOf(window), EM_FALSE, onTouchStart);
     emscripten_set_touchend_callback(target.c_str(), idOf(window), EM_FALSE, onTouchEnd);

@@ -1,14 +1,19 @@
-// The page's side of the room, written in JavaScript (page.js): what the C++ side asks of the
-// document. Windows are known on both sides by their number; texts are UTF-8.
+// The page's side of the room, written in JavaScript (the libraries in page/): what the C++ side
+// asks of the document. Windows are known on both sides by their number; texts are UTF-8.
 #pragma once
 
 #include <cstdint>
 
 extern "C" {
+// Tells the page the prefix of its windows' element ids, each the prefix and the window's number;
+// called once, before the first window is made.
+void zk_name_elements(const char* prefix);
+
 // Makes the elements of a frame (caption, icon, menu bar, client area), of a child canvas inside
 // its parent's client area, and of a modal dialog over its owner. All stay hidden until shown.
 // In a dialog Enter posts the command of the button with the focus, or else of the default
-// button, or else enterCommand; Escape and the close box post cancelCommand.
+// button, or else enterCommand; Escape and the close box post cancelCommand. A dialog's text is
+// aligned by the CSS text-align keyword given with it.
 void zk_make_frame(int id, const char* title, int clientWidth, int clientHeight, int menuHeight);
 void zk_add_menu(int frame, const char* text);
 void zk_add_menu_item(int frame, const char* text, unsigned command);
@@ -16,7 +21,7 @@ void zk_make_child(int id, int parent, int x, int y, int width, int height, int 
 void zk_make_dialog(int id, int owner, const char* caption, int width, int height,
                     unsigned enterCommand, unsigned cancelCommand);
 void zk_add_dialog_text(int dialog, const char* text, int x, int y, int width, int height,
-                        int align);
+                        const char* align);
 void zk_add_dialog_icon(int dialog, int x, int y, int size);
 void zk_add_dialog_button(int dialog, const char* text, int x, int y, int width, int height,
                           unsigned command, int isDefault);

@@ -12,8 +12,15 @@ namespace {
 // A new surface is white until it is erased.
 constexpr COLORREF kNewSurface = RGB(255, 255, 255);
 
+// Each window's element in the page has this prefix and the window's number as its id.
+constexpr char kElementPrefix[] = "zk-window-";
+
 int nextId() {
     static int last = 0;
+    if (last == 0) {
+        // The page learns how its elements are named before the first is made.
+        zk_name_elements(kElementPrefix);
+    }
     return ++last;
 }
 
@@ -65,12 +72,8 @@ void AfxWebWindow::setFocus() {
     zk_focus(m_id);
 }
 
-void AfxWebWindow::activate() {
-    // A top-level window that takes the focus hands it on as its WM_SETFOCUS handler says; a
-    // disabled one, as the owner of a modal dialog is, takes none.
-    if (!isEnabled()) {
-        return;
-    }
+void AfxWebWindow::bringForward() {
+    // A top-level window that takes the focus hands it on as its WM_SETFOCUS handler says.
     AfxPostFocus(this);
 }
 
@@ -110,6 +113,10 @@ void AfxWebWindow::place(const RECT& r) {
 void AfxWebWindow::showSurface(const RECT& area) {
     zk_present(m_id, m_surface.data(), m_surface.width(), m_surface.height(), area.left, area.top,
                area.right, area.bottom);
+}
+
+std::string AfxWebWindow::selector() const {
+    return std::string("#") + kElementPrefix + std::to_string(m_id);
 }
 
 AfxWebWindow* AfxWebWindow::ofId(int id) {

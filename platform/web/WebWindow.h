@@ -5,6 +5,8 @@
 #include "room/RoomWindow.h"
 #include "web/Surface.h"
 
+#include <string>
+
 class AfxWebWindow : public AfxRoomWindow {
 public:
     // Lists the window as live under a number that its element in the page is known by; edge is
@@ -20,7 +22,6 @@ public:
     // A window is enabled when it and every window above it are.
     bool isEnabled() const override;
     void setFocus() override;
-    void activate() override;
     void setTitle(const char* text) override;
     void setAccessibleName(const char* name) override;
     void announce(const char* text) override;
@@ -28,6 +29,8 @@ public:
     void place(const RECT& rectInParentClient) override;
 
     int id() const { return m_id; }
+    // The CSS selector of the window's element in the page.
+    std::string selector() const;
     // The size of the client area, set by the window's maker and by placing it.
     void setClientSize(int width, int height);
 
@@ -39,6 +42,7 @@ public:
 
 protected:
     void reveal() override;
+    void bringForward() override;
     RECT surfaceBounds() const override { return m_surface.bounds(); }
     // Puts the rectangle of the surface on the page's canvas.
     void showSurface(const RECT& area) override;

@@ -21,14 +21,15 @@ AfxDialogUnits unitsOf(int pixelSize) {
                           zk_font_ascent(pixelSize) + zk_font_descent(pixelSize));
 }
 
-int alignOf(AfxDialogControl::Align align) {
+// The CSS text-align keyword of a label's alignment.
+const char* textAlignOf(AfxDialogControl::Align align) {
     switch (align) {
     case AfxDialogControl::Align::Centre:
-        return 1;
+        return "center";
     case AfxDialogControl::Align::Right:
-        return 2;
+        return "right";
     default:
-        return 0;
+        return "left";
     }
 }
 
@@ -93,7 +94,7 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowPa
             break;
         case AfxDialogControl::Kind::Label:
             zk_add_dialog_text(window->id(), control.text.c_str(), x, y, cx, cy,
-                               alignOf(control.align));
+                               textAlignOf(control.align));
             break;
         }
     }

@@ -30,13 +30,6 @@ std::unique_ptr<AfxDrawingContext> AfxCreateDrawingContext() {
     return std::make_unique<AfxDcImpl>();
 }
 
-bool AfxDcImpl::beginPaint(const std::shared_ptr<AfxPlatformWindow>& window) {
-    openOnWindow(window);
-    bool erase = false;
-    m_clip = window ? static_cast<AfxWin32Window&>(*window).beginPaint(&erase).bounds() : RECT{};
-    return erase;
-}
-
 RECT AfxDcImpl::writable(const AfxDib& dib, const RECT& rect) const {
     const RECT onDib = AfxIntersectRects(rect, RECT{0, 0, dib.width(), dib.height()});
     return m_clip ? AfxIntersectRects(onDib, *m_clip) : onDib;

@@ -284,7 +284,7 @@ void AfxNativeWindow::focus() {
     SetFocus(static_cast<HWND>(m_window));
 }
 
-void AfxNativeWindow::activate() {
+void AfxNativeWindow::bringForward() {
     HWND root = GetAncestor(static_cast<HWND>(m_window), GA_ROOT);
     SetForegroundWindow(root);
     SetActiveWindow(root);

@@ -96,7 +96,7 @@ public:
     bool isEnabled() const;
     void focus();
     // Brings the top-level window that holds this one to the front with the keyboard.
-    void activate();
+    void bringForward();
     void setTitle(std::string_view text);
     // What assistive technology reads as the window's name; setting it anew is announced.
     void setAccessibleName(std::string_view text, bool announce);

@@ -55,8 +55,8 @@ void AfxWin32Window::setFocus() {
     m_native->focus();
 }
 
-void AfxWin32Window::activate() {
-    m_native->activate();
+void AfxWin32Window::bringForward() {
+    m_native->bringForward();
 }
 
 void AfxWin32Window::setTitle(const char* text) {

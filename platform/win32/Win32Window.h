@@ -25,7 +25,6 @@ public:
     void setEnabled(bool enabled) override;
     bool isEnabled() const override;
     void setFocus() override;
-    void activate() override;
     void setTitle(const char* text) override;
     void setAccessibleName(const char* name) override;
     void announce(const char* text) override;
@@ -40,6 +39,7 @@ public:
 
 protected:
     void reveal() override;
+    void bringForward() override;
     RECT surfaceBounds() const override;
     void showSurface(const RECT& area) override;
 

@@ -1,5 +1,5 @@
 // What a screen reader hears: the view's name, the title picture's words, and each new screen's
-// texts once it is painted, line by line in the order they were drawn.
+// texts once it is painted, line by line in the order they were drawn, once per screen.
 #include "RunningTrick.h"
 
 #include "AfxTesting.h"
@@ -83,6 +83,29 @@ TEST(Accessibility, EachScreenSaysTheTextsItsPaintDrew) {
     // A repaint, as when the window is uncovered, says the same.
     run.Expose();
     EXPECT_EQ(Described(view), Lines{"游 戏 结 束"});
+}
+
+// Each screen is announced once, as its first paint ends: a repaint of the same screen, when the
+// window is uncovered or the view invalidated without a press, says nothing again.
+TEST(Accessibility, EachScreenIsAnnouncedOnceHoweverOftenItIsRepainted) {
+    RunningTrick run(5);
+    CTrickView& view = run.View();
+    const AfxTestAnnouncementCounter announcements(&view);
+    constexpr int kPressesToGameOver = 13;
+    for (int press = 0; press <= kPressesToGameOver; ++press) {
+        if (press > 0) {
+            const int before = announcements.count();
+            run.Press();
+            EXPECT_EQ(announcements.count() - before, 1) << "announcements at press " << press;
+        }
+        const int before = announcements.count();
+        run.Expose();
+        view.InvalidateRect(nullptr, TRUE);
+        AfxTestPumpUntilIdle();
+        EXPECT_EQ(announcements.count() - before, 0)
+            << "screen " << run.Trick().m_nScreen << " spoke again when it was repainted";
+    }
+    EXPECT_EQ(run.Trick().m_nScreen, kGameOverScreen);
 }
 
 // A screen reader reads the view's description when the view takes the focus, perhaps only after

@@ -1,5 +1,5 @@
 // Message delivery: one handler at a time, input kept in order behind a running paint, one
-// repaint for many requests and only when no input waits.
+// repaint for many requests and only when no input waits, and a loop that sleeps when idle.
 #include "Subprocess.h"
 #include "TestWindows.h"
 
@@ -100,6 +100,38 @@ TEST_F(FrameTest, ExposingTheWindowBringsAnEraseAndAPaint) {
     AfxTestExpose(frame);
     AfxTestPumpUntilIdle();
     EXPECT_EQ(log(), (Log{"paint", "erase", "paint end"}));
+}
+
+// With nothing to do, the loop blocks in the window system's wait instead of turning, so that an
+// idle program takes no processor time: keys that come one at a time, each only once the loop has
+// gone to sleep, cost one wait and a few turns each. A loop that never waits is stopped by a
+// close after many turns.
+TEST_F(FrameTest, AnIdleLoopSleepsUntilTheWindowSystemHasSomething) {
+    constexpr int kKeys = 5;
+    constexpr int kManyTurns = 20 * (kKeys + 1);
+    int turns = 0;
+    int waits = 0;
+    AfxTestWatchWindowSystem(
+        [&] {
+            if (++turns == kManyTurns) {
+                AfxTestRequestClose(frame);
+            }
+        },
+        [&] {
+            if (++waits <= kKeys) {
+                AfxTestTypeChar('a');
+            } else if (waits == kKeys + 1) {
+                AfxTestRequestClose(frame);
+            }
+        });
+    EXPECT_EQ(TestApp().Run(), 0);
+    AfxTestWatchWindowSystem({}, {});
+    EXPECT_LT(turns, kManyTurns) << "the loop turned " << turns << " times and waited " << waits
+                                 << " times: an idle loop that does not wait spins";
+    EXPECT_EQ(waits, kKeys + 1);
+    Log expected(kKeys, "char 97");
+    expected.push_back("frame deleted");
+    EXPECT_EQ(log(), expected);
 }
 
 TEST(SleepTest, SleepWaitsAtLeastTheTimeAndAtLeastOneFrame) {

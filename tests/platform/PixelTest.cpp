@@ -1,8 +1,12 @@
 // Pixels of the drawing calls, read back from the view: the geometry the screens are laid out by.
+// The same cases run over the Qt room and over the browser's room on the null page; only the
+// glyphs differ, the font's own in Qt and the null page's boxes in the browser's room.
+#include "DrawingCalls.h"
 #include "TestResources.h"
 #include "TestWindows.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -89,15 +93,17 @@ TEST_F(PixelTest, CardCoversExactlyItsSquareWithBlackRimAndCutCorners) {
 }
 
 TEST_F(PixelTest, CardUsesTheSelectedPenAndBrush) {
-    CClientDC dc(&view());
-    CPen red(PS_SOLID, 1, kRed);
-    CBrush blue(RGB(0, 0, 255));
-    CPen* oldPen = dc.SelectObject(&red);
-    CBrush* oldBrush = dc.SelectObject(&blue);
-    dc.RoundRect(10, 10, 50, 50, 5, 5);
-    EXPECT_EQ(dc.SelectObject(oldPen), &red);
-    EXPECT_EQ(dc.SelectObject(oldBrush), &blue);
-    dc.RoundRect(60, 10, 100, 50, 5, 5);
+    {
+        CClientDC dc(&view());
+        CPen red(PS_SOLID, 1, kRed);
+        CBrush blue(RGB(0, 0, 255));
+        CPen* oldPen = dc.SelectObject(&red);
+        CBrush* oldBrush = dc.SelectObject(&blue);
+        dc.RoundRect(10, 10, 50, 50, 5, 5);
+        EXPECT_EQ(dc.SelectObject(oldPen), &red);
+        EXPECT_EQ(dc.SelectObject(oldBrush), &blue);
+        dc.RoundRect(60, 10, 100, 50, 5, 5);
+    }
     expectPixels({{30, 10, kRed}, {30, 30, RGB(0, 0, 255)}, {80, 10, kBlack}, {80, 30, kWhite}});
 }
 
@@ -157,6 +163,65 @@ TEST_F(PixelTest, PaintDrawingIsConfinedToTheInvalidRegionAndClientDrawingIsNot)
     AfxTestPumpUntilIdle();
     expectPixels({{10, 10, kRed}, {60, 60, kGreen}, {70, 70, kRed}});
 }
+
+// What a paint draws is on the screen at each of its pauses and when it ends: a pause shows what
+// was drawn before it, and the paint's end shows the rest.
+TEST_F(PixelTest, APaintsDrawingIsOnTheScreenAtItsPausesAndAtItsEnd) {
+    std::vector<COLORREF> atPause;
+    view().painter = [](CPaintDC& dc) {
+        dc.SetPixel(10, 10, kRed);
+        Sleep(1);
+        dc.SetPixel(20, 10, kRed);
+    };
+    AfxTestSetSleepHook([&](DWORD) {
+        atPause = {AfxTestGetPixel(&view(), 10, 10), AfxTestGetPixel(&view(), 20, 10)};
+        return false;
+    });
+    view().InvalidateRect(nullptr, FALSE);
+    AfxTestPumpUntilIdle();
+    EXPECT_EQ(atPause, (std::vector<COLORREF>{kRed, kGreen}))
+        << "the screen at the pause, where red was drawn before it and nothing yet beside it";
+    EXPECT_EQ(AfxTestGetPixel(&view(), 20, 10), kRed) << "the screen once the paint has ended";
+}
+
+class PaintClipTest : public PixelTest, public ::testing::WithParamInterface<DrawingCall> {};
+
+// A call drawn in a paint of part of the view leaves there what it draws with no clip, and
+// nothing anywhere else.
+TEST_P(PaintClipTest, DrawingStopsAtTheEdgesOfTheRegionBeingRepainted) {
+    const CRect part = kCrossedRect;
+    {
+        CClientDC dc(&view());
+        GetParam().draw(dc);
+    }
+    int width = 0;
+    const std::vector<COLORREF> unclipped = grab(&width);
+    const CRect drawn = inkBounds(unclipped, width, kGreen);
+    ASSERT_TRUE(drawn.left < part.left && drawn.top < part.top && drawn.right > part.right &&
+                drawn.bottom > part.bottom)
+        << "the call does not draw across every edge of the part";
+    fillGreen();
+    view().painter = [draw = GetParam().draw](CPaintDC& dc) { draw(dc); };
+    view().InvalidateRect(&part, FALSE);
+    AfxTestPumpUntilIdle();
+    const std::vector<COLORREF> clipped = grab(&width);
+    int wrong = 0;
+    std::string first;
+    for (std::size_t i = 0; i < clipped.size(); ++i) {
+        const int x = static_cast<int>(i) % width;
+        const int y = static_cast<int>(i) / width;
+        const bool inside = x >= part.left && x < part.right && y >= part.top && y < part.bottom;
+        if (clipped[i] != (inside ? unclipped[i] : kGreen)) {
+            if (wrong == 0) {
+                first = std::to_string(x) + ", " + std::to_string(y);
+            }
+            ++wrong;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "pixels wrong, the first at " << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, PaintClipTest, ::testing::ValuesIn(DrawingCalls()));
 
 TEST_F(PixelTest, BitBltCopiesALoadedBitmapUnscaled) {
     {
@@ -223,7 +288,8 @@ TEST_P(TextPlacementTest, TextIsCentredAcrossAndPlacedDownByTheFlags) {
     ASSERT_LT(drawn.left, drawn.right) << "nothing was drawn";
     EXPECT_GE(drawn.left, c.box.left);
     EXPECT_LE(drawn.right, c.box.right);
-    // A glyph's ink sits a little off the middle of its advance: "1" is 3 px off in the Song face.
+    // A glyph's ink may sit a little off the middle of its advance: "1" is 3 px off in the Song
+    // face, and a box glyph of the null page in the middle.
     EXPECT_NEAR(drawn.left - c.box.left, c.box.right - drawn.right, 3);
     const int lineTop = c.centredDown ? c.box.top + (c.box.Height() - 16) / 2 : c.box.top;
     EXPECT_GE(drawn.top, lineTop);

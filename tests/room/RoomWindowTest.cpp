@@ -325,6 +325,20 @@ TEST_F(RoomWindowTest, ShowingActivatesATopLevelWindowAndRepaintsItsTreeErasing)
     }
 }
 
+// The owner of a modal dialog is disabled while the dialog is up: nothing may bring it to the
+// front or give it the keyboard then, whichever room it is in.
+TEST_F(RoomWindowTest, OnlyAnEnabledWindowIsBroughtForward) {
+    TestWindow frame(Kind::Frame);
+    frame.setEnabled(false);
+    frame.activate();
+    frame.hide();
+    frame.show();
+    EXPECT_EQ(frame.activations(), 0) << "a disabled window was brought forward";
+    frame.setEnabled(true);
+    frame.activate();
+    EXPECT_EQ(frame.activations(), 1) << "an enabled window was not brought forward";
+}
+
 // AfxWindowToPaint takes the first visible window that waits, in the order they were made.
 TEST_F(RoomWindowTest, WindowToPaintIsTheFirstMadeThatWaits) {
     struct Case {

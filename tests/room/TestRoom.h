@@ -22,10 +22,9 @@ public:
     void hide() override { m_visible = false; }
     // As a widget is: visible when it and every window above it are.
     bool isVisible() const override;
-    void setEnabled(bool) override {}
-    bool isEnabled() const override { return true; }
+    void setEnabled(bool enabled) override { m_enabled = enabled; }
+    bool isEnabled() const override { return m_enabled; }
     void setFocus() override {}
-    void activate() override { ++m_activations; }
     void setTitle(const char*) override {}
     void setAccessibleName(const char*) override {}
     void announce(const char*) override {}
@@ -41,12 +40,14 @@ public:
 
 protected:
     void reveal() override { m_visible = true; }
+    void bringForward() override { ++m_activations; }
     void preparePaint() override { ++m_paintsPrepared; }
     RECT surfaceBounds() const override;
     void showSurface(const RECT& area) override { m_shown.push_back(area); }
 
 private:
     bool m_visible = true;
+    bool m_enabled = true;
     int m_cx;
     int m_cy;
     std::vector<RECT> m_shown;

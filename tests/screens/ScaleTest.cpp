@@ -1,7 +1,8 @@
-// The screens on a scaled screen, in device pixels: the screen's own factor unrounded, every card
-// outline one width on all sides, texts drawn by the font at the device's size, view pixels that
-// each cover a whole block, whole factors that enlarge the view's pixels exactly, and a window
-// moved between screens of different scales. Run with --scale=FACTOR or --dpi=N[,M].
+// The screens on a scaled screen, in device pixels as the screen shows them: the screen's own
+// factor unrounded, every card outline one width on all sides, texts drawn by the font at the
+// device's size, view pixels that each cover a whole block, presents that show every device pixel
+// drawn, whole factors that enlarge the view's pixels exactly, and a window moved between screens
+// of different scales. Run with --scale=FACTOR or --dpi=N[,M].
 #include "AfxTesting.h"
 #include "ClientPicture.h"
 #include "Colours.h"
@@ -42,6 +43,17 @@ DevicePicture GrabDevice(CWnd* pWnd) {
     picture.pixels.pixels = AfxTestGrabClientDevice(pWnd, &picture.pixels.width,
                                                     &picture.pixels.height, &picture.scale);
     return picture;
+}
+
+// Fills a rectangle of the view through a client context, which presents the fill as it is
+// released, and gives what the screen shows then.
+DevicePicture FillAndGrab(CWnd& view, const CRect& area, COLORREF colour) {
+    {
+        CClientDC dc(&view);
+        CBrush brush(colour);
+        dc.FillRect(&area, &brush);
+    }
+    return GrabDevice(&view);
 }
 
 // A run of black pixels along a row or a column: where it starts and how long it is.
@@ -227,12 +239,7 @@ TEST(ScaledScreen, ViewPixelsCoverWholeBlocksThatAFillCoversAlike) {
     const CRect area(9, 109, 31, 131);
     CRect client;
     view.GetClientRect(&client);
-    {
-        CClientDC dc(&view);
-        CBrush background(kBackground);
-        dc.FillRect(&client, &background);
-    }
-    const DevicePicture before = GrabDevice(&view);
+    const DevicePicture before = FillAndGrab(view, client, kBackground);
     {
         CClientDC dc(&view);
         for (int y = area.top; y < area.bottom; ++y) {
@@ -244,12 +251,7 @@ TEST(ScaledScreen, ViewPixelsCoverWholeBlocksThatAFillCoversAlike) {
         }
     }
     const DevicePicture pixels = GrabDevice(&view);
-    {
-        CClientDC dc(&view);
-        CBrush white(kWhite);
-        dc.FillRect(&area, &white);
-    }
-    const DevicePicture filled = GrabDevice(&view);
+    const DevicePicture filled = FillAndGrab(view, area, kWhite);
     int changed = 0;
     int misfilled = 0;
     for (int y = 0; y < before.pixels.height; ++y) {
@@ -276,6 +278,42 @@ TEST(ScaledScreen, ViewPixelsCoverWholeBlocksThatAFillCoversAlike) {
                         (d == 0 || pixels.At(column, d - 1) != pixels.At(column, d));
         EXPECT_EQ(runsAcross, area.Width()) << "device row " << row;
         EXPECT_EQ(runsDown, area.Height()) << "device column " << column;
+    }
+}
+
+// What the screen shows after a present is every device pixel of what was drawn, wherever the
+// drawing lies on the device: small fills at every offset and size that a scale's rounding tells
+// apart, each shown by a present of its own, with view edge v on device edge round(v × scale).
+TEST(ScaledScreen, EachPresentShowsEveryDevicePixelOfWhatWasDrawn) {
+    RunningTrick run(kSeed);
+    CTrickView& view = run.View();
+    const double factor = GrabDevice(&view).scale;
+    auto edge = [factor](int v) { return static_cast<int>(std::floor(v * factor + 0.5)); };
+    int fill = 0;
+    for (int offset = 0; offset < 8; ++offset) {
+        for (int size = 1; size <= 3; ++size) {
+            // Thirteen view pixels apart, the fills start at every remainder of four across and
+            // down; four view pixels span a whole number of device pixels at every scale the
+            // tests run at, so the rounding repeats after that.
+            const CPoint at(20 + 13 * offset, 100 + 13 * offset + 40 * size);
+            const CRect area(at.x, at.y, at.x + size, at.y + size);
+            const COLORREF ink = RGB(40 + 8 * fill, 0, 255 - 8 * fill);
+            ++fill;
+            const DevicePicture shown = FillAndGrab(view, area, ink);
+            int missing = 0;
+            int covered = 0;
+            for (int y = edge(area.top); y < edge(area.bottom); ++y) {
+                for (int x = edge(area.left); x < edge(area.right); ++x) {
+                    ++covered;
+                    missing += shown.At(x, y) != ink;
+                }
+            }
+            EXPECT_EQ(missing, 0) << "a fill of view pixels (" << area.left << ", " << area.top
+                                  << ") to (" << area.right << ", " << area.bottom
+                                  << ") was presented at scale " << factor << " with " << missing
+                                  << " of its " << covered
+                                  << " device pixels still showing what was there before";
+        }
     }
 }
 

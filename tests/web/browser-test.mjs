@@ -8,8 +8,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {execFileSync} from 'node:child_process';
-import {serveSite, launch, openSite, waitForAnnouncements, grabView, readPpm, differences,
-        kBrowsers} from './harness.mjs';
+import {serveSite, launch, openSite, waitFor, waitForAnnouncements, grabView, readPpm, differences,
+        kBrowsers, kStart, kWait} from './harness.mjs';
 
 const [caseName, browserName, siteFolder, desktopScreens] = process.argv.slice(2);
 const kSeed = 1766588400;
@@ -19,9 +19,13 @@ const kScreens = 14;
 const kGameOver = 13;
 const kGameOverText = {left: 0, top: 70, right: 320, bottom: 110};
 const kGameOverEdgePixels = 400;
+// The reveal paints for five pauses of half a second before it is announced.
+const kReveal = 5 * 500;
+// The dissolve of a removal screen pauses fifty times, each until a display frame has shown it.
+const kDissolvePauses = 50;
 // First words of what some screens say, as the live region hears them.
 const kSays = {title: 'Zenkaro', rules: '如图所示', choice: '下面我们开始游戏', reveal: '为了增加难度',
-               firstStep: '', removal: '可知您当前不在下面车厢'};
+               firstStep: '请移动', removal: '可知您当前不在下面车厢'};
 
 if (!fs.existsSync(kBrowsers[browserName].executablePath)) {
   console.log(`skipped: ${kBrowsers[browserName].executablePath} is not installed`);
@@ -72,50 +76,86 @@ async function pressAlt(page, letter) {
   await page.keyboard.up('Alt');
 }
 
-async function modalOpen(page) {
-  await page.waitForSelector('.zk-overlay:not([hidden]) .zk-dialog', {timeout: 60000});
+async function modalOpen(page, after, ms = kWait) {
+  await waitFor(page, `the About box to open after ${after}`,
+                () => !!document.querySelector('.zk-overlay:not([hidden]) .zk-dialog'), ms);
 }
 
-async function modalClosed(page) {
-  await page.waitForFunction(() => !document.querySelector('.zk-overlay:not([hidden])'), {timeout: 60000});
+async function modalClosed(page, after) {
+  await waitFor(page, `the About box to close after ${after}`,
+                () => !document.querySelector('.zk-overlay:not([hidden])'));
+}
+
+async function viewHasKeys(page, when) {
+  await waitFor(page, `the view to have the keyboard focus ${when}`,
+                () => document.activeElement && document.activeElement.matches('canvas.zk-view'));
+}
+
+// Until exactly one menu is open, the one whose title begins with title, with the keyboard focus
+// on its item that begins with item.
+async function menuOpen(page, title, item, after) {
+  await waitFor(page, `the ${title} menu to open with ${item} focused after ${after}`, (t, i) => {
+    const open = document.querySelectorAll('.zk-popup:not([hidden])');
+    const focused = document.activeElement;
+    return open.length === 1 && open[0].parentElement.querySelector('.zk-menu-title').textContent.startsWith(t) &&
+           open[0].contains(focused) && focused.textContent.startsWith(i);
+  }, kWait, title, item);
+}
+
+// The first words of each announcement, to show in a message.
+function heads(said) {
+  return JSON.stringify(said.map((a) => a.slice(0, 8)));
 }
 
 // Waits for the next announcement and checks what it begins with.
-async function expectScreen(page, count, begins, what) {
-  const said = await waitForAnnouncements(page, count);
-  check(said.length === count, `${what}: ${said.length} announcements instead of ${count}`);
+async function expectScreen(page, count, begins, what, ms = kWait) {
+  const said = await waitForAnnouncements(page, count, what, ms);
+  check(said.length === count, `${what}: ${said.length} announcements instead of ${count}: ${heads(said)}`);
   check(said[count - 1].startsWith(begins), `${what}: the screen says "${said[count - 1].slice(0, 20)}…", not "${begins}…"`);
 }
 
 // Until the reveal has drawn its first cards on the canvas: it then runs two seconds more.
 async function revealUnderWay(page) {
-  await page.waitForFunction(() => {
+  await waitFor(page, 'the reveal to draw its first cards', () => {
     const ctx = document.querySelector('canvas.zk-view').getContext('2d');
     return ctx.getImageData(160, 160, 1, 1).data[0] === 255;
-  }, {polling: 'raf'});
+  });
+}
+
+async function viewCentre(page) {
+  const box = await (await page.$('canvas.zk-view')).boundingBox();
+  return {x: box.x + box.width / 2, y: box.y + box.height / 2};
 }
 
 // Keys typed while the reveal paints, the About command and a press behind it: the press is for a
-// window that the box has disabled by the time it is taken, and is dropped.
+// window that the box has disabled by the time it is taken, and is dropped. Then the first step
+// and a removal screen, whose dissolve waits for a display frame at each of its pauses.
 async function keysAheadOfAbout(browser, url, want) {
   const {page, errors} = await openSite(browser, url, {seed: kSeed});
-  await waitForAnnouncements(page, 1);
+  await waitForAnnouncements(page, 1, 'the title screen', kStart);
   for (let press = 1; press <= 3; ++press) await page.keyboard.press(space);
   await revealUnderWay(page);
   await pressAlt(page, 'h');
   await page.keyboard.press('a');
   await page.keyboard.press(space);
-  await modalOpen(page);
+  await modalOpen(page, 'Alt+H A during the reveal', kWait + kReveal);
   await page.keyboard.press('Escape');
-  await modalClosed(page);
+  await modalClosed(page, 'Escape');
   // A press that reached the view would have been painted inside the box's loop, before the
   // Escape behind it was taken.
   const shownBehind = await page.evaluate(() => window.__announcements.length);
   check(shownBehind === 4, `a key typed ahead of the About box was taken: ${shownBehind - 4} more screens`);
-  await page.waitForFunction(() => document.activeElement && document.activeElement.matches('canvas.zk-view'));
+  await viewHasKeys(page, 'after the About box closed');
   await page.keyboard.press(space);
-  await waitForAnnouncements(page, 5);
+  await waitForAnnouncements(page, 5, 'the first step');
   compareScreen(await grabView(page), want[4], 4);
+  const before = await page.evaluate(() => window.__frames);
+  await page.keyboard.press(space);
+  await waitForAnnouncements(page, 6, 'the first removal screen');
+  const frames = await page.evaluate(() => window.__announcedAt[5]) - before;
+  check(frames >= kDissolvePauses,
+        `the removal screen's dissolve took ${frames} display frames, fewer than its ${kDissolvePauses} pauses: a pause did not wait for a frame`);
+  compareScreen(await grabView(page), want[5], 5);
   return errors;
 }
 
@@ -126,83 +166,79 @@ const cases = {
     const {page, errors} = await openSite(browser, url, {seed: kSeed});
     for (let screen = 0; screen < kScreens; ++screen) {
       if (screen) await page.keyboard.press(space);
-      await waitForAnnouncements(page, screen + 1);
+      await waitForAnnouncements(page, screen + 1, `screen ${screen}`, screen ? kWait + kReveal : kStart);
       compareScreen(await grabView(page), want[screen], screen);
     }
     return errors;
   },
 
-  // On a phone the view takes taps, one press each; a mouse click still does nothing. The page
-  // fits the phone's width.
+  // On a phone the view takes taps, one press each, for a whole performance; the page fits the
+  // phone's width.
   async taps(browser, url) {
     const want = desktopScreensFor(kSeed + 1);
     const {page, errors} = await openSite(browser, url, {
       seed: kSeed + 1, touch: true,
       viewport: {width: 360, height: 640, deviceScaleFactor: 1, hasTouch: true, isMobile: true}});
-    await waitForAnnouncements(page, 1);
+    await waitForAnnouncements(page, 1, 'the title screen', kStart);
     const width = await page.evaluate(() => document.documentElement.scrollWidth);
     check(width <= 360, `the page is ${width} pixels wide on a phone 360 pixels wide`);
-    const box = await (await page.$('canvas.zk-view')).boundingBox();
-    const centre = {x: box.x + box.width / 2, y: box.y + box.height / 2};
-    await page.mouse.click(centre.x, centre.y);
+    const centre = await viewCentre(page);
     for (let screen = 1; screen < kScreens; ++screen) {
       await page.touchscreen.tap(centre.x, centre.y);
-      const said = await waitForAnnouncements(page, screen + 1);
-      if (screen === 1)
-        check(said[1].startsWith(kSays.rules), 'the mouse click moved the performance on');
+      await waitForAnnouncements(page, screen + 1, `screen ${screen} after a tap`, kWait + kReveal);
       compareScreen(await grabView(page), want[screen], screen);
     }
     return errors;
   },
 
-  // The About box from the keyboard and the mouse, closed by Esc, Enter, the space bar on 确定 and
-  // its close box; while it is open no key reaches the view, and after it the view has the keys.
+  // The About box from the keyboard, through the menu bar's arrows and from the mouse, closed by
+  // Esc, Enter, the space bar on 确定 and its close box. While it is open the keyboard stays in
+  // it: neither a click on the disabled frame behind it nor the page's return to the foreground
+  // takes the focus from 确定, Tab and Shift+Tab keep it there, and no key reaches the frame or the
+  // view. Before each box the view is moved on: by a mouse click, which does nothing, by one tap,
+  // which is one press of the space bar, then by the space bar. A box opens once the screen
+  // before it is announced, and is taken after every press made before it, so once it has closed
+  // the screens announced are all that those presses made. After the last box the view has the
+  // keys.
   async about(browser, url) {
-    const {page, errors} = await openSite(browser, url, {seed: kSeed});
-    await waitForAnnouncements(page, 1);
-    const closers = [
-      {open: 'keys', close: async () => page.keyboard.press('Escape'), next: kSays.rules},
-      {open: 'mouse', close: async () => page.keyboard.press('Enter'), next: kSays.choice},
-      {open: 'keys', close: async () => { await page.keyboard.press(space); }, next: kSays.reveal},
-      {open: 'mouse', close: async () => page.click('.zk-dialog .zk-close'), next: '请移动'},
+    const want = desktopScreensFor(kSeed);
+    const {page, errors} = await openSite(browser, url, {
+      seed: kSeed, viewport: {width: 800, height: 600, deviceScaleFactor: 1, hasTouch: true}});
+    await waitForAnnouncements(page, 1, 'the title screen', kStart);
+    const view = await viewCentre(page);
+    const steps = [
+      {by: 'a mouse click on the view', advance: () => page.mouse.click(view.x, view.y), moves: 0,
+       shows: kSays.title, open: 'keys', close: 'Escape'},
+      {by: 'one tap on the view', advance: () => page.touchscreen.tap(view.x, view.y), moves: 1,
+       shows: kSays.rules, open: 'mouse', close: 'Enter'},
+      {by: 'the space bar', advance: () => page.keyboard.press(space), moves: 1,
+       shows: kSays.choice, open: 'arrows', close: 'the space bar'},
+      {by: 'the space bar', advance: () => page.keyboard.press(space), moves: 1,
+       shows: kSays.reveal, open: 'mouse', close: 'its close box'},
     ];
-    for (let i = 0; i < closers.length; ++i) {
-      const step = closers[i];
-      if (step.open === 'keys') {
-        await pressAlt(page, 'h');
-        await page.waitForSelector('.zk-popup:not([hidden]) .zk-item');
-        await page.keyboard.press('a');
-      } else {
-        await page.click('.zk-menu:nth-child(2) .zk-menu-title');
-        await page.click('.zk-menu:nth-child(2) .zk-popup:not([hidden]) .zk-item');
-      }
-      await modalOpen(page);
-      const shown = await page.evaluate(() => {
-        const d = document.querySelector('.zk-overlay:not([hidden]) .zk-dialog');
-        return {caption: d.querySelector('.zk-title').textContent,
-                texts: [...d.querySelectorAll('p.zk-static')].map((p) => p.textContent),
-                focused: document.activeElement.textContent,
-                frameInert: document.querySelector('.zk-frame').inert};
-      });
-      check(shown.caption === '关于 Zenkaro', `the About box's caption is "${shown.caption}"`);
-      check(JSON.stringify(shown.texts) === JSON.stringify(['Vandrel - Zenkaro', '版权所有 (C) Vandrel', '保留所有权利']),
-            `the About box says ${JSON.stringify(shown.texts)}`);
-      check(shown.focused === '确定', `"${shown.focused}" has the focus in the About box, not 确定`);
-      check(shown.frameInert, 'the main window is not disabled behind the About box');
-      // Keys while the box is open, a click on the view behind it and the menus' letters: none
-      // may reach the frame or the view. (The space bar would press 确定.)
-      await page.keyboard.press('x');
-      await pressAlt(page, 'g');
-      await page.mouse.click(100, 300);
-      check(await page.evaluate(() => !!document.querySelector('.zk-overlay:not([hidden])') &&
-                                      !document.querySelector('.zk-popup:not([hidden])')),
-            'keys or a click behind the About box closed it or opened a menu');
-      await step.close();
-      await modalClosed(page);
-      await page.waitForFunction(() => document.activeElement && document.activeElement.matches('canvas.zk-view'));
-      await page.keyboard.press(space);
-      await expectScreen(page, i + 2, step.next, `after the About box closed the ${i + 1}. time`);
+    const closers = {
+      'Escape': () => page.keyboard.press('Escape'),
+      'Enter': () => page.keyboard.press('Enter'),
+      'the space bar': () => page.keyboard.press(space),
+      'its close box': () => page.click('.zk-dialog .zk-close'),
+    };
+    let shown = 1;
+    for (const step of steps) {
+      await step.advance();
+      shown += step.moves;
+      await waitForAnnouncements(page, shown, `the screen after ${step.by}`, kWait + kReveal);
+      await openAbout(page, step.open);
+      await checkAboutBox(page, `opened by ${step.open}`);
+      await closers[step.close]();
+      await modalClosed(page, step.close);
+      const said = await page.evaluate(() => window.__announcements.slice());
+      check(said.length === shown && said[shown - 1].startsWith(step.shows),
+            `after ${step.by} the page announced ${heads(said)}, where it shows "${step.shows}…" as screen ${shown}`);
+      if (step.shows === kSays.rules) compareScreen(await grabView(page), want[1], 1);
+      await viewHasKeys(page, `after the About box closed by ${step.close}`);
     }
+    await page.keyboard.press(space);
+    await expectScreen(page, shown + 1, kSays.firstStep, 'the space bar after the last About box');
     return errors;
   },
 
@@ -212,12 +248,12 @@ const cases = {
     const allErrors = [];
     for (const how of ['keys', 'mouse', 'close box']) {
       const {page, errors} = await openSite(browser, url, {seed: kSeed});
-      await waitForAnnouncements(page, 1);
+      await waitForAnnouncements(page, 1, 'the title screen', kStart);
       await page.keyboard.press(space);
-      await waitForAnnouncements(page, 2);
+      await waitForAnnouncements(page, 2, 'the move-rules screen');
       if (how === 'keys') {
         await pressAlt(page, 'g');
-        await page.waitForSelector('.zk-popup:not([hidden]) .zk-item');
+        await menuOpen(page, '游戏', '退出', 'Alt+G');
         await page.keyboard.press('x');
       } else if (how === 'mouse') {
         await page.click('.zk-menu:nth-child(1) .zk-menu-title');
@@ -225,7 +261,8 @@ const cases = {
       } else {
         await page.click('.zk-frame .zk-close');
       }
-      await page.waitForSelector('#zk-ended:not([hidden])', {timeout: 60000});
+      await waitFor(page, `the page to say that the performance has ended after Exit by ${how}`,
+                    () => !!document.querySelector('#zk-ended:not([hidden])'));
       const left = await page.evaluate(() => ({
         frames: document.querySelectorAll('.zk-frame, canvas').length,
         said: document.getElementById('zk-ended').textContent}));
@@ -243,7 +280,7 @@ const cases = {
   async keys(browser, url) {
     const want = desktopScreensFor(kSeed);
     const {page, errors} = await openSite(browser, url, {seed: kSeed});
-    await waitForAnnouncements(page, 1);
+    await waitForAnnouncements(page, 1, 'the title screen', kStart);
     const onLoad = await page.evaluate(() => {
       window.__spaceKept = [];
       window.addEventListener('keydown', (e) => { if (e.key === ' ') window.__spaceKept.push(e.defaultPrevented); });
@@ -252,7 +289,7 @@ const cases = {
     check(onLoad, 'the view has not the keyboard focus when the page has loaded');
     await page.keyboard.press(space);
     await page.keyboard.press(space);
-    await waitForAnnouncements(page, 3);
+    await waitForAnnouncements(page, 3, 'the choice screen after two presses');
     const kept = await page.evaluate(() => window.__spaceKept);
     check(kept.length === 2 && kept.every((k) => k), 'the space bar was left to the browser, which scrolls with it');
     const described = await page.evaluate(() => {
@@ -272,7 +309,7 @@ const cases = {
       document.activeElement.blur();
       window.dispatchEvent(new FocusEvent('focus'));
     });
-    await page.waitForFunction(() => document.activeElement && document.activeElement.matches('canvas.zk-view'));
+    await viewHasKeys(page, 'after the page came back to the foreground');
 
     // Into the reveal; once its first cards are on the canvas, the space bar is held down.
     await page.keyboard.press(space);
@@ -284,52 +321,141 @@ const cases = {
     });
     // The reveal, then one repaint for both messages: the first removal screen, as the desktop
     // paints it after two presses.
-    await expectScreen(page, 4, kSays.reveal, 'the reveal');
+    await expectScreen(page, 4, kSays.reveal, 'the reveal', kWait + kReveal);
     await expectScreen(page, 5, kSays.removal, 'a held space bar');
     compareScreen(await grabView(page), want[5], 5);
+    await page.close();
 
     errors.push(...await keysAheadOfAbout(browser, url, want));
     return errors;
   },
 
-  // At a device pixel ratio of 2 each of the view's pixels is a crisp 2 × 2 block; at 1.5 every
-  // device pixel has the colour of a view pixel under it, none a blend.
+  // At a device pixel ratio of 2 each of the view's pixels is a crisp 2 × 2 block. When the ratio
+  // then changes to 1.5 and the window's size does not, as on a move to another screen, the canvas
+  // follows at once, with no key pressed, and every device pixel has the colour of a view pixel
+  // under it, none a blend.
   async display(browser, url) {
     const want = desktopScreensFor(kSeed);
-    const errors = [];
-    for (const ratio of [2, 1.5]) errors.push(...await atRatio(browser, url, want[0], ratio));
+    const {page, errors} = await openSite(browser, url, {
+      seed: kSeed, viewport: {width: 800, height: 600, deviceScaleFactor: 2}});
+    await waitForAnnouncements(page, 1, 'the title screen', kStart);
+    await checkRatio(page, want[0], 2);
+    await page.evaluate(() => {
+      window.__resized = false;
+      window.addEventListener('resize', () => { window.__resized = true; });
+    });
+    await page.setViewport({width: 800, height: 600, deviceScaleFactor: 1.5});
+    if (browserName === 'chromium') {
+      // Chromium's emulation of a new ratio evaluates the page's media queries again only when
+      // something else about the emulated screen changes, where a real change of screen does at
+      // once; naming the media type the page already has makes it do so.
+      const session = await page.createCDPSession();
+      await session.send('Emulation.setEmulatedMedia', {media: 'screen'});
+    }
+    await waitFor(page, 'the canvas to take 480 × 630 device pixels once the ratio changed to 1.5',
+                  () => document.querySelector('canvas.zk-view').width === 480);
+    check(!await page.evaluate(() => window.__resized),
+          'the change of the ratio came with a resize, so the page\'s answer to the ratio alone went untried');
+    await checkRatio(page, want[0], 1.5);
     return errors;
   },
 };
 
-async function atRatio(browser, url, title, ratio) {
-  {
-    const {page, errors} = await openSite(browser, url, {
-      seed: kSeed, viewport: {width: 800, height: 600, deviceScaleFactor: ratio}});
-    await waitForAnnouncements(page, 1);
-    const big = await grabView(page);
-    const width = Math.round(320 * ratio), height = Math.round(420 * ratio);
-    check(big.width === width && big.height === height,
-          `the canvas holds ${big.width} × ${big.height} pixels at ratio ${ratio}, not ${width} × ${height}`);
-    let blurred = 0;
-    for (let y = 0; y < big.height && big.width === width; ++y) {
-      for (let x = 0; x < big.width; ++x) {
-        // The view pixels under the device pixel's corners: its colour must be one of theirs.
-        const xs = [Math.floor(x / ratio), Math.min(319, Math.floor((x + 1) / ratio - 1e-9))];
-        const ys = [Math.floor(y / ratio), Math.min(419, Math.floor((y + 1) / ratio - 1e-9))];
-        const got = big.pixels[y * width + x];
-        if (!xs.some((vx) => ys.some((vy) => title.pixels[vy * 320 + vx] === got))) ++blurred;
-      }
+// Opens the About box by the Help menu's keys, by the menu bar's arrows from the Help menu round
+// to it again, or by the mouse. The arrows go round the two menus either way, wrapping at both
+// ends, and each menu opens with its first item focused.
+async function openAbout(page, how) {
+  if (how === 'keys') {
+    await pressAlt(page, 'h');
+    await menuOpen(page, '帮助', '关于', 'Alt+H');
+    await page.keyboard.press('a');
+  } else if (how === 'arrows') {
+    await pressAlt(page, 'h');
+    await menuOpen(page, '帮助', '关于', 'Alt+H');
+    for (const [key, title, item] of [['ArrowLeft', '游戏', '退出'], ['ArrowLeft', '帮助', '关于'],
+                                      ['ArrowRight', '游戏', '退出'], ['ArrowRight', '帮助', '关于']]) {
+      await page.keyboard.press(key);
+      await menuOpen(page, title, item, key);
     }
-    check(blurred === 0, `ratio ${ratio}: ${blurred} device pixels are not their view pixel's colour`);
-    const css = await page.evaluate(() => {
-      const r = document.querySelector('canvas.zk-view').getBoundingClientRect();
-      return [r.width, r.height];
-    });
-    check(css[0] === 324 && css[1] === 424, `ratio ${ratio}: the view takes ${css} CSS pixels with its edge, not 324,424`);
-    await page.close();
-    return errors;
+    await page.keyboard.press('Enter');
+  } else {
+    await page.click('.zk-menu:nth-child(2) .zk-menu-title');
+    await page.click('.zk-menu:nth-child(2) .zk-popup:not([hidden]) .zk-item');
   }
+  await modalOpen(page, `its command, chosen by ${how}`);
+}
+
+// What the open About box says and where the keyboard is while it is open.
+async function checkAboutBox(page, how) {
+  const focused = () => page.evaluate(() => {
+    const d = document.querySelector('.zk-overlay:not([hidden]) .zk-dialog');
+    const f = document.activeElement;
+    return d && d.contains(f) ? f.textContent : `${f ? f.tagName : 'nothing'} outside the box`;
+  });
+  const shown = await page.evaluate(() => {
+    const d = document.querySelector('.zk-overlay:not([hidden]) .zk-dialog');
+    return {caption: d.querySelector('.zk-title').textContent,
+            texts: [...d.querySelectorAll('p.zk-static')].map((p) => p.textContent),
+            frameInert: document.querySelector('.zk-frame').inert};
+  });
+  check(shown.caption === '关于 Zenkaro', `the About box's caption is "${shown.caption}"`);
+  check(JSON.stringify(shown.texts) === JSON.stringify(['Vandrel - Zenkaro', '版权所有 (C) Vandrel', '保留所有权利']),
+        `the About box says ${JSON.stringify(shown.texts)}`);
+  const first = await focused();
+  check(first === '确定', `the About box ${how}: "${first}" has the keyboard focus, not 确定`);
+  check(shown.frameInert, 'the main window is not disabled behind the About box');
+  // Keys while the box is open, a click on the view where the box leaves it in sight, the menus'
+  // letters and the page's return to the foreground: none may reach the frame or the view, nor
+  // take the focus from the box. (The space bar would press 确定.)
+  await page.keyboard.press('x');
+  await pressAlt(page, 'g');
+  const inSight = await page.evaluate(() => {
+    const r = document.querySelector('canvas.zk-view').getBoundingClientRect();
+    return {x: r.left + r.width / 2, y: r.top + 40};
+  });
+  await page.mouse.click(inSight.x, inSight.y);
+  await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+  const kept = await focused();
+  check(kept === '确定', `a click on the frame behind the About box or the page's return to the foreground gave the focus to ${kept}`);
+  check(await page.evaluate(() => !!document.querySelector('.zk-overlay:not([hidden])') &&
+                                  !document.querySelector('.zk-popup:not([hidden])')),
+        'keys or a click behind the About box closed it or opened a menu');
+  const tabs = {
+    'Tab': () => page.keyboard.press('Tab'),
+    'Shift+Tab': async () => {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+    },
+  };
+  for (const [key, press] of Object.entries(tabs)) {
+    await press();
+    const after = await focused();
+    check(after === '确定', `${key} in the About box moved the keyboard focus to ${after}, off its one button`);
+  }
+}
+
+async function checkRatio(page, title, ratio) {
+  const big = await grabView(page);
+  const width = Math.round(320 * ratio), height = Math.round(420 * ratio);
+  check(big.width === width && big.height === height,
+        `the canvas holds ${big.width} × ${big.height} pixels at ratio ${ratio}, not ${width} × ${height}`);
+  let blurred = 0;
+  for (let y = 0; y < big.height && big.width === width; ++y) {
+    for (let x = 0; x < big.width; ++x) {
+      // The view pixels under the device pixel's corners: its colour must be one of theirs.
+      const xs = [Math.floor(x / ratio), Math.min(319, Math.floor((x + 1) / ratio - 1e-9))];
+      const ys = [Math.floor(y / ratio), Math.min(419, Math.floor((y + 1) / ratio - 1e-9))];
+      const got = big.pixels[y * width + x];
+      if (!xs.some((vx) => ys.some((vy) => title.pixels[vy * 320 + vx] === got))) ++blurred;
+    }
+  }
+  check(blurred === 0, `ratio ${ratio}: ${blurred} device pixels are not their view pixel's colour`);
+  const css = await page.evaluate(() => {
+    const r = document.querySelector('canvas.zk-view').getBoundingClientRect();
+    return [r.width, r.height];
+  });
+  check(css[0] === 324 && css[1] === 424, `ratio ${ratio}: the view takes ${css} CSS pixels with its edge, not 324,424`);
 }
 
 const site = await serveSite(siteFolder);

@@ -1,5 +1,6 @@
 // What the browser tests share: a static server for the built site, Debian's browsers started
-// headless through puppeteer-core, and waits on what the page does, never on the clock.
+// headless through puppeteer-core, and waits on what the page does, never on the clock, each
+// named so that one that runs out says what it waited for.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -41,7 +42,28 @@ export async function launch(name) {
   const args = name === 'chromium'
     ? ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none', '--force-device-scale-factor=1']
     : [];
-  return puppeteer.launch({...which, headless: true, args, protocolTimeout: 120000});
+  return puppeteer.launch({...which, headless: true, args, protocolTimeout: 30000});
+}
+
+// How long a wait for the page's answer to input may take, on a machine whose cores are busy.
+export const kWait = 5000;
+// How long the page may take to start: to fetch and compile its WebAssembly and paint the title.
+export const kStart = 10000;
+
+// What puppeteer's wait, given ms to run, gives; when it runs out, an error that says what it
+// waited for in place of puppeteer's own, which names nothing.
+async function named(what, ms, wait) {
+  try {
+    return await wait;
+  } catch (error) {
+    if (error && error.name === 'TimeoutError') throw new Error(`timed out after ${ms / 1000} s waiting for ${what}`);
+    throw error;
+  }
+}
+
+// Waits until fn, run in the page with args, returns something true.
+export async function waitFor(page, what, fn, ms = kWait, ...args) {
+  return named(what, ms, page.waitForFunction(fn, {timeout: ms, polling: 'raf'}, ...args));
 }
 
 // Opens the site in a new page that records every console error and page error. Before the
@@ -52,8 +74,11 @@ export async function launch(name) {
 // library's time() reads this clock; the program's pauses use timers. A watcher counts the live
 // region's announcements from the moment the page is parsed: the live region is part of the page
 // itself, and the program makes its first announcement only after its WebAssembly has loaded.
+// The page counts its display frames in window.__frames, and notes with each announcement the
+// frame it came in.
 export async function openSite(browser, url, {seed, viewport, touch} = {}) {
   const page = await browser.newPage();
+  page.setDefaultTimeout(kWait);
   const errors = [];
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   page.on('pageerror', (error) => errors.push(String(error)));
@@ -62,20 +87,32 @@ export async function openSite(browser, url, {seed, viewport, touch} = {}) {
   await page.evaluateOnNewDocument((startSecond) => {
     if (startSecond !== undefined) Date.now = () => startSecond * 1000 + 500;
     window.__announcements = [];
+    window.__announcedAt = [];
+    window.__frames = 0;
+    const countFrame = () => { ++window.__frames; requestAnimationFrame(countFrame); };
+    requestAnimationFrame(countFrame);
     document.addEventListener('DOMContentLoaded', () => {
       const live = document.getElementById('zk-live');
       new MutationObserver(() => {
-        if (live.textContent) window.__announcements.push(live.textContent);
+        if (!live.textContent) return;
+        window.__announcements.push(live.textContent);
+        window.__announcedAt.push(window.__frames);
       }).observe(live, {childList: true, subtree: true, characterData: true});
     });
   }, seed);
-  await page.goto(url, {waitUntil: 'load'});
+  await named('the page to load', kStart, page.goto(url, {waitUntil: 'load', timeout: kStart}));
   return {page, errors};
 }
 
-// Waits until the page has made this many announcements, that is, painted that many screens.
-export async function waitForAnnouncements(page, count) {
-  await page.waitForFunction((n) => window.__announcements.length >= n, {timeout: 60000, polling: 'raf'}, count);
+// Waits until the page has made this many announcements, that is, painted that many screens;
+// what names the screen waited for. On running out, says what the page announced meanwhile.
+export async function waitForAnnouncements(page, count, what, ms = kWait) {
+  try {
+    await waitFor(page, `${what} (announcement ${count})`, (n) => window.__announcements.length >= n, ms, count);
+  } catch (error) {
+    const said = await page.evaluate(() => window.__announcements.map((a) => a.slice(0, 12)));
+    throw new Error(`${error.message}; the page announced ${JSON.stringify(said)}`);
+  }
   return page.evaluate(() => window.__announcements.slice());
 }
 
