@@ -1,7 +1,8 @@
-// Writes the event trace to the file named by ZENKARO_TRACE, with a monotonic clock in
-// microseconds. The trace never holds up or ends the program: it is written without waiting,
-// and when it cannot be opened or written one line on stderr says so and tracing stops.
+// Writes the event trace's lines, which the seam makes, to the file named by ZENKARO_TRACE. The
+// trace never holds up or ends the program: it is written without waiting, and when it cannot be
+// opened or written one line on stderr says so and tracing stops.
 #include "room/Trace.h"
+#include "room/TraceLine.h"
 
 #include "qt/Terminal.h"
 
@@ -9,7 +10,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -115,30 +115,17 @@ TraceFile& traceFile() {
     return file;
 }
 
-long long microsecondsNow() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 } // namespace
 
 void AfxTrace(const char* event, const char* detail) {
-    TraceFile& file = traceFile();
-    if (!file.open()) {
-        return;
+    if (TraceFile& file = traceFile(); file.open()) {
+        file.write(AfxTraceLine(event, detail));
     }
-    std::string line = std::to_string(microsecondsNow()) + ' ' + event;
-    if (detail) {
-        line += ' ';
-        line += detail;
-    }
-    line += '\n';
-    file.write(line);
 }
 
 void AfxTrace(const char* event, long value) {
-    if (!traceFile().open()) {
-        return;
+    // The number is only spelt out when the trace takes it.
+    if (traceFile().open()) {
+        AfxTrace(event, std::to_string(value).c_str());
     }
-    AfxTrace(event, std::to_string(value).c_str());
 }

@@ -4,31 +4,19 @@
 #include "room/EventLoop.h"
 
 #include "room/EventQueue.h"
+#include "room/SoonTasks.h"
 #include "web/PageCalls.h"
 
 #include <utility>
-#include <vector>
-
-namespace {
-
-std::vector<std::function<void()>>& soonTasks() {
-    static std::vector<std::function<void()>> tasks;
-    return tasks;
-}
-
-} // namespace
 
 // The page has delivered its input already, by callbacks that posted it; what is left to run are
 // the tasks asked for since the last turn.
 void AfxPumpWindowSystem() {
-    std::vector<std::function<void()>> tasks = std::exchange(soonTasks(), {});
-    for (auto& task : tasks) {
-        task();
-    }
+    AfxRunSoonTasks();
 }
 
 void AfxWaitForWindowSystem() {
-    if (soonTasks().empty()) {
+    if (!AfxSoonTasksWaiting()) {
         zk_wait_for_event();
     }
 }
@@ -44,8 +32,7 @@ void AfxPauseThread(DWORD milliseconds) {
 }
 
 void AfxRunSoon(std::function<void()> task) {
-    if (task) {
-        soonTasks().push_back(std::move(task));
+    if (AfxAddSoonTask(std::move(task))) {
         zk_wake();
     }
 }

@@ -2,31 +2,19 @@
 // and the pauses of animations, which wait on the queue too.
 #include "room/EventLoop.h"
 
+#include "room/SoonTasks.h"
 #include "win32/NativeLoop.h"
 
 #include <algorithm>
 #include <utility>
-#include <vector>
-
-namespace {
-
-std::vector<std::function<void()>>& soonTasks() {
-    static std::vector<std::function<void()>> tasks;
-    return tasks;
-}
-
-} // namespace
 
 void AfxPumpWindowSystem() {
     AfxDispatchNativeMessages();
-    std::vector<std::function<void()>> tasks = std::exchange(soonTasks(), {});
-    for (auto& task : tasks) {
-        task();
-    }
+    AfxRunSoonTasks();
 }
 
 void AfxWaitForWindowSystem() {
-    if (soonTasks().empty()) {
+    if (!AfxSoonTasksWaiting()) {
         AfxWaitForNativeMessage();
     }
 }
@@ -41,7 +29,5 @@ void AfxPauseThread(DWORD milliseconds) {
 }
 
 void AfxRunSoon(std::function<void()> task) {
-    if (task) {
-        soonTasks().push_back(std::move(task));
-    }
+    AfxAddSoonTask(std::move(task));
 }

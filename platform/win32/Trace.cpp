@@ -1,11 +1,11 @@
-// Writes the event trace to the file named by ZENKARO_TRACE, with a monotonic clock in
-// microseconds, one line at a time. When the file cannot be opened or written, one line says so
-// and the program goes on without it.
+// Writes the event trace's lines, which the seam makes, to the file named by ZENKARO_TRACE, one
+// line at a time. When the file cannot be opened or written, one line says so and the program
+// goes on without it.
 #include "room/Trace.h"
+#include "room/TraceLine.h"
 
 #include "room/Terminal.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -61,28 +61,16 @@ TraceFile& traceFile() {
     return file;
 }
 
-long long microsecondsNow() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 } // namespace
 
 void AfxTrace(const char* event, const char* detail) {
-    TraceFile& file = traceFile();
-    if (!file.open()) {
-        return;
+    if (TraceFile& file = traceFile(); file.open()) {
+        file.write(AfxTraceLine(event, detail));
     }
-    std::string line = std::to_string(microsecondsNow()) + ' ' + event;
-    if (detail) {
-        line += ' ';
-        line += detail;
-    }
-    line += '\n';
-    file.write(line);
 }
 
 void AfxTrace(const char* event, long value) {
+    // The number is only spelt out when the trace takes it.
     if (traceFile().open()) {
         AfxTrace(event, std::to_string(value).c_str());
     }
