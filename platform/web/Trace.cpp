@@ -2,6 +2,8 @@
 // timing, which the browser benchmark reads.
 #include "room/Trace.h"
 
-void AfxTrace(const char*, const char*) {}
+bool AfxTraceOpen() {
+    return false;
+}
 
-void AfxTrace(const char*, long) {}
+void AfxTraceWrite(const std::string&) {}

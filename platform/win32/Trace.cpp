@@ -63,15 +63,10 @@ TraceFile& traceFile() {
 
 } // namespace
 
-void AfxTrace(const char* event, const char* detail) {
-    if (TraceFile& file = traceFile(); file.open()) {
-        file.write(AfxTraceLine(event, detail));
-    }
+bool AfxTraceOpen() {
+    return traceFile().open();
 }
 
-void AfxTrace(const char* event, long value) {
-    // The number is only spelt out when the trace takes it.
-    if (traceFile().open()) {
-        AfxTrace(event, std::to_string(value).c_str());
-    }
+void AfxTraceWrite(const std::string& line) {
+    traceFile().write(line);
 }

@@ -50,6 +50,8 @@ void AfxWakeWindowSystem() {
     ++wakes;
 }
 
-void AfxTrace(const char*, const char*) {}
+bool AfxTraceOpen() {
+    return false;
+}
 
-void AfxTrace(const char*, long) {}
+void AfxTraceWrite(const std::string&) {}

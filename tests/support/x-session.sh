@@ -64,12 +64,17 @@ xs_start_program() {
   "$@" 2>"$xs_work/stderr" &
   xs_app=$!
   xs_pids+=($xs_app)
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vandrel - Zenkaro$' | head -n1)
-  [[ -n $wid ]] || fail "no window with the caption 'Vandrel - Zenkaro'"
+  poll "a window with the caption 'Vandrel - Zenkaro'" 30 xs_main_window_found
   wait_for "the title picture" 30 xs_title_shown
   # Keys typed before the window manager has made the window active go nowhere; on a loaded
   # machine that can come a little after the picture.
   poll "the main window to be active" 30 xs_window_active
+}
+# Finds the main window and sets wid. A search that meets a window as it goes (Wine makes and
+# drops several while it starts) fails with an X error; the next search goes on without it.
+xs_main_window_found() {
+  wid=$(xdotool search --onlyvisible --name '^Vandrel - Zenkaro$' 2>/dev/null | head -n1)
+  [[ -n $wid ]]
 }
 xs_window_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$wid" ]]; }
 
