@@ -284,8 +284,19 @@ std::string AfxCommandName(int argc, char** argv, const char* fallback) {
     if (argc <= 0) {
         return fallback;
     }
+    // Windows names the program by its full path with either slash and the ".exe" its file ends
+    // in; the name a refusal starts with is the file's name alone, as it is on Linux.
     const std::string typed = AfxUtf8FromTerminal(argv[0]);
-    return typed.substr(typed.rfind('/') + 1);
+    std::string name = typed.substr(typed.find_last_of("/\\") + 1);
+    constexpr std::string_view extension = ".exe";
+    if (name.size() > extension.size() &&
+        std::equal(extension.begin(), extension.end(), name.end() - extension.size(),
+                   [](char wanted, char found) {
+                       return wanted == (found >= 'A' && found <= 'Z' ? found - 'A' + 'a' : found);
+                   })) {
+        name.resize(name.size() - extension.size());
+    }
+    return name;
 }
 
 AfxCommandLine AfxReadCommandLine(int argc, char** argv, const std::string& command,

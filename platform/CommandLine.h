@@ -10,8 +10,9 @@
 
 struct AfxProgramInfo;
 
-// The command's name as it was typed, without its folder, for the start of messages; the
-// fallback when the command line has none.
+// The command's name as it was typed, without its folder (up to the last slash of either kind)
+// or the ".exe" a Windows program's file ends in, for the start of messages; the fallback when
+// the command line has none.
 std::string AfxCommandName(int argc, char** argv, const char* fallback);
 
 // What reading the command line came to.

@@ -2,6 +2,7 @@
 #include "Subprocess.h"
 
 #include "AfxTesting.h"
+#include "CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,30 @@ TEST(WinMainTest, TheCommandLineTakesItsOwnOptionsAndQtsAndRefusesTheRest) {
         EXPECT_NE(child.out.find(c.inOut), std::string::npos) << shown << ": " << child.out;
         EXPECT_NE(child.err.find(c.inErr), std::string::npos) << shown << ": " << child.err;
     }
+}
+
+// Messages start with the command's file name alone, however the system wrote its path: Linux
+// with '/', Windows (and Wine) with a drive, '\' and the file's ".exe" in any case.
+TEST(WinMainTest, TheCommandNameIsTheFileNameWithoutFolderOrExe) {
+    struct Case {
+        std::string typed;
+        const char* name;
+    };
+    for (const Case& c : {
+             Case{"zenkaro", "zenkaro"},
+             Case{"/usr/games/zenkaro", "zenkaro"},
+             Case{"./build/zenkaro", "zenkaro"},
+             Case{"Z:\\work\\build-win\\zenkaro.exe", "zenkaro"},
+             Case{"C:/Games/ZENKARO.EXE", "ZENKARO"},
+             Case{"D:\\mixed/slashes\\zenkaro.Exe", "zenkaro"},
+             Case{"zenkaro.exe.bak", "zenkaro.exe.bak"},
+             Case{".exe", ".exe"},
+         }) {
+        std::string typed = c.typed;
+        char* argv[] = {typed.data(), nullptr};
+        EXPECT_EQ(AfxCommandName(1, argv, "fallback"), c.name) << c.typed;
+    }
+    EXPECT_EQ(AfxCommandName(0, nullptr, "fallback"), "fallback");
 }
 
 // What the command line lets through must be what Qt's application takes out for itself, in
