@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Checks the Windows build under Wine, one case per run, each with a prefix of its own.
+# Checks the Windows build's window under Wine as a person uses it, one case per run, each with a
+# prefix of its own: its refusals, Alt+F4 and the caption's close box, and the About box holding
+# every key while it is open or about to open.
 #
 # Cases: refusals checks, with no X display at all, that a start says in one line why it cannot
-# show a window and that an unknown option is refused under the command's own name. Exits 77 when
-# the exe or a tool is missing.
+# show a window and that an unknown option is refused under the command's own name; alt-f4 and
+# close-box end the program as a user would, which must give status 0; about-twice opens the
+# About box twice and types into it, and no key may reach the view; keys-ahead types Alt+H A and
+# three spaces at once at the title, and none of the spaces may reach the view. Exits 77 when the
+# exe or a tool is missing.
 set -uo pipefail
 
 exe=${1:?usage: wine-window.sh ZENKARO_EXE CASE}
 case=${2:?usage: wine-window.sh ZENKARO_EXE CASE}
 [[ -f $exe ]] || { echo "skipped: $exe is not built (./windows --build builds it)"; exit 77; }
+command -v xwininfo >/dev/null || { echo "skipped: xwininfo is not installed"; exit 77; }
 source "$(dirname "$0")/../support/x-session.sh"
 source "$(dirname "$0")/../support/wine-session.sh"
 
@@ -27,17 +33,88 @@ said_one_line() {
     fail "expected one line starting '$1', got: $(cat "$xs_work/said")"
 }
 
+# The close button is the last one at the right of openbox's title bar, which is as tall as the
+# frame's top extent: the middle of a square that size at the frame's top right corner.
+click_close_box() {
+  local right top info x y width
+  read -r _ right top _ < <(xprop -id "$wid" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ,)
+  info=$(xwininfo -id "$wid")
+  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  xdotool mousemove "$((x + width + right - top / 2 - 1))" "$((y - top / 2))" click 1
+}
+
+if [[ $case == refusals ]]; then
+  ws_start_prefix
+  run_without_display 60 --bogus
+  ((status == 2)) || fail "an unknown option gave status $status, not 2"
+  said_one_line "zenkaro: Unknown option 'bogus'."
+  started=$(now_ms)
+  run_without_display 60
+  ((status == 1)) || fail "a start with no display gave status $status, not 1"
+  said_one_line "zenkaro: Windows cannot make a window here"
+  echo "with no display: one line in $(($(now_ms) - started)) ms: $(cat "$xs_work/said")"
+  echo "refusals: all checks passed"
+  exit 0
+fi
+
+xs_start_display
+ws_start_prefix
+xs_start_program env ZENKARO_TRACE="$xs_trace" wine "$exe"
+
 case $case in
-  refusals) ;;
+  alt-f4)
+    xdotool key alt+F4
+    xs_wait_exit "Alt+F4 to end the program" 30
+    ;;
+  close-box)
+    click_close_box
+    xs_wait_exit "a click on the caption's close box to end the program" 30
+    ;;
+  about-twice)
+    xdotool key space
+    wait_for "the move-rules screen" 30 screen_is rules
+    # The first time, a space presses the box's button; the q typed once the main window has the
+    # keyboard again must then be the one character the view took.
+    before=$(xs_chars_taken)
+    xdotool key alt+h
+    xdotool key a
+    poll "the About box" 30 about_open
+    xs_about_close xdotool key space
+    xdotool key q
+    view_took_one() { (($(xs_chars_taken) > before)); }
+    poll "the view to take the q after the About box" 30 view_took_one
+    (($(xs_chars_taken) == before + 1)) || fail "a key reached the view while the About box was open"
+    # The second time, keys the box has no use for are typed into it before Escape closes it.
+    before=$(xs_chars_taken)
+    xdotool key alt+h
+    xdotool key a
+    poll "the About box a second time" 30 about_open
+    poll "the About box to have the keyboard" 30 about_active
+    xdotool key q w
+    xs_about_close
+    (($(xs_chars_taken) == before)) || fail "a key reached the view while the About box was open again"
+    xs_shot
+    screen_is rules || fail "the screen changed while the About box was open"
+    xdotool key space
+    wait_for "the move-choice screen after the About box" 30 screen_is choice
+    echo "about-twice: no key typed into the About box reached the view"
+    exit 0
+    ;;
+  keys-ahead)
+    before=$(xs_chars_taken)
+    xdotool key --delay 0 alt+h a space space space
+    poll "the About box" 30 about_open
+    xs_about_close
+    taken=$(($(xs_chars_taken) - before))
+    ((taken == 0)) || fail "$taken characters reached the view while the About box was open"
+    xdotool key space
+    wait_for "the move-rules screen after the About box" 30 screen_is rules
+    echo "keys-ahead: no key typed ahead of the About box reached the view; the space after it did"
+    exit 0
+    ;;
   *) echo "unknown case $case" >&2; exit 2 ;;
 esac
-ws_start_prefix
-run_without_display 60 --bogus
-((status == 2)) || fail "an unknown option gave status $status, not 2"
-said_one_line "zenkaro: Unknown option 'bogus'."
-started=$(now_ms)
-run_without_display 60
-((status == 1)) || fail "a start with no display gave status $status, not 1"
-said_one_line "zenkaro: Windows cannot make a window here"
-echo "with no display: one line in $(($(now_ms) - started)) ms: $(cat "$xs_work/said")"
-echo "refusals: all checks passed"
+((xs_status == 0)) || fail "the program ended with status $xs_status"
+echo "$case: the program ended with status 0"
