@@ -151,10 +151,36 @@ xs_trace=$xs_work/trace
 xs_chars_taken() { grep -c ' take char$' "$xs_trace"; }
 # A paint has begun and not yet ended.
 xs_painting() { [[ $(grep -E ' paint-(begin|end)$' "$xs_trace" | tail -n1) == *paint-begin ]]; }
-# A paint is under way and has made a pause of the given milliseconds.
-xs_pausing() {
-  xs_painting && sed -n "$(grep -n ' paint-begin$' "$xs_trace" | tail -n1 | cut -d: -f1),\$p" "$xs_trace" | grep -q " sleep-begin $1\$"
+# How many pauses of the given milliseconds the last paint begun has made so far.
+xs_pauses_made() {
+  sed -n "$(grep -n ' paint-begin$' "$xs_trace" | tail -n1 | cut -d: -f1),\$p" "$xs_trace" | grep -c " sleep-begin $1\$"
 }
+# A paint is under way and has made a pause of the given milliseconds.
+xs_pausing() { xs_painting && (($(xs_pauses_made "$1") > 0)); }
+
+# From the title, holds the space bar down through the reveal, from its first pause of 500 ms to
+# its third, about a second of the X server's repeats, with two more pauses still to come. The
+# press and one character for all its repeats must then have been taken, which lead from the
+# reveal to the first removal screen; a storm of them runs on to the game-over screen.
+xs_hold_space_through_reveal() {
+  local before taken
+  xdotool key --delay 0 space space
+  wait_for "the choice screen" 30 screen_is choice
+  xdotool key space
+  poll "the reveal to pause" 30 xs_pausing 500
+  before=$(xs_chars_taken)
+  xdotool keydown space
+  poll "the reveal's third pause with the space bar held down" 30 xs_third_reveal_pause
+  xdotool keyup space
+  xs_painting || fail "the reveal was over before the space bar was let go; nothing was tested"
+  wait_for "the performance to come to rest" 60 xs_at_rest_after_reveal
+  taken=$(($(xs_chars_taken) - before))
+  ((taken == 2)) || fail "holding the space bar gave $taken characters, not 2"
+  screen_is removal 8 || fail "the performance is not on the first removal screen"
+  echo "held space: the press and its repeats during the reveal came as $taken characters"
+}
+xs_third_reveal_pause() { (($(xs_pauses_made 500) >= 3)); }
+xs_at_rest_after_reveal() { ! xs_painting && { screen_is removal 8 || game_over_shown; }; }
 
 about_open() { xdotool search --onlyvisible --name '^关于 Zenkaro$' >/dev/null 2>&1; }
 about_closed() { ! about_open; }

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Checks the Windows build's window under Wine as a person uses it, one case per run, each with a
-# prefix of its own: its refusals, Alt+F4 and the caption's close box, and the About box holding
-# every key while it is open or about to open.
+# prefix of its own: its refusals, Alt+F4 and the caption's close box, the About box holding every
+# key while it is open or about to open, and a key held through a paint.
 #
 # Cases: refusals checks, with no X display at all, that a start says in one line why it cannot
 # show a window and that an unknown option is refused under the command's own name; alt-f4 and
 # close-box end the program as a user would, which must give status 0; about-twice opens the
 # About box twice and types into it, and no key may reach the view; keys-ahead types Alt+H A and
-# three spaces at once at the title, and none of the spaces may reach the view. Exits 77 when the
-# exe or a tool is missing.
+# three spaces at once at the title, and none of the spaces may reach the view; held-space holds
+# the space bar down through the reveal, which must give the view the press and one character for
+# all its repeats, as on Linux. Exits 77 when the exe or a tool is missing.
 set -uo pipefail
 
 exe=${1:?usage: wine-window.sh ZENKARO_EXE CASE}
@@ -59,7 +60,11 @@ if [[ $case == refusals ]]; then
   exit 0
 fi
 
-xs_start_display
+# The held space needs the X server to repeat a held key soon and often, as the Linux check has it:
+# after 200 ms, every 30 ms.
+display_options=()
+[[ $case == held-space ]] && display_options=(-ardelay 200 -arinterval 30)
+xs_start_display "${display_options[@]}"
 ws_start_prefix
 xs_start_program env ZENKARO_TRACE="$xs_trace" wine "$exe"
 
@@ -112,6 +117,10 @@ case $case in
     xdotool key space
     wait_for "the move-rules screen after the About box" 30 screen_is rules
     echo "keys-ahead: no key typed ahead of the About box reached the view; the space after it did"
+    exit 0
+    ;;
+  held-space)
+    xs_hold_space_through_reveal
     exit 0
     ;;
   *) echo "unknown case $case" >&2; exit 2 ;;
