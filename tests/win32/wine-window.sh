@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Windows build's window under Wine as a person uses it, one case per run, each with a
 # prefix of its own: its refusals, Alt+F4 and the caption's close box, the About box holding every
-# key while it is open or about to open, and a key held through a paint.
+# key while it is open or about to open, a key held through a paint, and a close during one.
 #
 # Cases: refusals checks, with no X display at all, that a start says in one line why it cannot
 # show a window and that an unknown option is refused under the command's own name; alt-f4 and
@@ -9,7 +9,9 @@
 # About box twice and types into it, and no key may reach the view; keys-ahead types Alt+H A and
 # three spaces at once at the title, and none of the spaces may reach the view; held-space holds
 # the space bar down through the reveal, which must give the view the press and one character for
-# all its repeats, as on Linux. Exits 77 when the exe or a tool is missing.
+# all its repeats, as on Linux; close-mid-dissolve sends Alt+F4 while a removal screen dissolves,
+# which must end the program with status 0 and nothing on its standard error. Exits 77 when the
+# exe or a tool is missing.
 set -uo pipefail
 
 exe=${1:?usage: wine-window.sh ZENKARO_EXE CASE}
@@ -122,6 +124,17 @@ case $case in
   held-space)
     xs_hold_space_through_reveal
     exit 0
+    ;;
+  close-mid-dissolve)
+    # Five spaces at once: those handled before a repaint skip their screens, so that the fifth
+    # screen's dissolve comes without the reveal before it. Wine marks a key as repeated only
+    # while it is held, so spaces typed apart need no other key between them.
+    xdotool key --delay 0 space space space space space
+    poll "the dissolve to start" 15 xs_pausing 1
+    xdotool key alt+F4
+    xs_painting || fail "the dissolve was over before Alt+F4 was sent; nothing was tested"
+    xs_wait_exit "the program to end after Alt+F4 during the dissolve" 20
+    [[ -s $xs_work/stderr ]] && fail "the program wrote to its standard error"
     ;;
   *) echo "unknown case $case" >&2; exit 2 ;;
 esac
