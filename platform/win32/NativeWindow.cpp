@@ -127,26 +127,27 @@ HWND createWindow(DWORD exStyle, const wchar_t* windowClass, const std::wstring&
 
 } // namespace
 
-std::unique_ptr<AfxNativeWindow> AfxNativeWindow::makeFrame(const AfxNativeFrameSpec& spec,
+std::unique_ptr<AfxNativeWindow> AfxNativeWindow::makeFrame(const AfxNativeFrameParams& params,
                                                             AfxNativeListener& listener) {
     std::unique_ptr<AfxNativeWindow> native(new AfxNativeWindow(listener));
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
-    style |= (spec.closeBox ? WS_SYSMENU : 0) | (spec.minimiseBox ? WS_MINIMIZEBOX : 0) |
-             (spec.maximiseBox ? WS_MAXIMIZEBOX : 0) | (spec.resizable ? WS_THICKFRAME : 0);
-    native->m_menu = menuBarOf(spec.menuBar);
-    RECT rect{0, 0, spec.clientWidth, spec.clientHeight};
+    style |= (params.closeBox ? WS_SYSMENU : 0) | (params.minimiseBox ? WS_MINIMIZEBOX : 0) |
+             (params.maximiseBox ? WS_MAXIMIZEBOX : 0) | (params.resizable ? WS_THICKFRAME : 0);
+    native->m_menu = menuBarOf(params.menuBar);
+    RECT rect{0, 0, params.clientWidth, params.clientHeight};
     AdjustWindowRectEx(&rect, style, native->m_menu != nullptr, 0);
-    const POINT at = spec.placed ? POINT{spec.x, spec.y} : POINT{CW_USEDEFAULT, CW_USEDEFAULT};
-    HWND window = createWindow(0, kFrameClass, AfxWide(spec.title), style, at,
+    const POINT at =
+        params.placed ? POINT{params.x, params.y} : POINT{CW_USEDEFAULT, CW_USEDEFAULT};
+    HWND window = createWindow(0, kFrameClass, AfxWide(params.title), style, at,
                                SIZE{rect.right - rect.left, rect.bottom - rect.top}, nullptr,
                                static_cast<HMENU>(native->m_menu), native.get());
     if (!window) {
         return nullptr;
     }
-    fitClient(window, spec.clientWidth, spec.clientHeight);
+    fitClient(window, params.clientWidth, params.clientHeight);
     for (const auto& [which, metric] :
          {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
-        if (HICON icon = iconFromFile(spec.icon, GetSystemMetrics(metric))) {
+        if (HICON icon = iconFromFile(params.icon, GetSystemMetrics(metric))) {
             native->m_icons.push_back(icon);
             SendMessageW(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
         }
@@ -167,21 +168,21 @@ std::unique_ptr<AfxNativeWindow> AfxNativeWindow::makeChild(const AfxNativeWindo
     return window ? std::move(native) : nullptr;
 }
 
-std::unique_ptr<AfxNativeWindow> AfxNativeWindow::makeDialog(const AfxNativeDialogSpec& spec,
+std::unique_ptr<AfxNativeWindow> AfxNativeWindow::makeDialog(const AfxNativeDialogParams& params,
                                                              const AfxNativeWindow* owner,
                                                              AfxNativeListener& listener) {
     std::unique_ptr<AfxNativeWindow> native(new AfxNativeWindow(listener));
     native->m_dialog = true;
-    native->m_enterCommand = spec.enterCommand;
-    native->m_cancelCommand = spec.cancelCommand;
+    native->m_enterCommand = params.enterCommand;
+    native->m_cancelCommand = params.cancelCommand;
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-    RECT rect{0, 0, spec.clientWidth, spec.clientHeight};
+    RECT rect{0, 0, params.clientWidth, params.clientHeight};
     AdjustWindowRectEx(&rect, style, FALSE, exStyle);
     const int cx = rect.right - rect.left, cy = rect.bottom - rect.top;
     HWND ownerWindow = owner ? GetAncestor(static_cast<HWND>(owner->m_window), GA_ROOT) : nullptr;
-    POINT at{spec.x, spec.y};
-    if (ownerWindow && spec.centred) {
+    POINT at{params.x, params.y};
+    if (ownerWindow && params.centred) {
         RECT ownerRect{};
         GetWindowRect(ownerWindow, &ownerRect);
         at = POINT{(ownerRect.left + ownerRect.right - cx) / 2,
@@ -189,14 +190,14 @@ std::unique_ptr<AfxNativeWindow> AfxNativeWindow::makeDialog(const AfxNativeDial
     } else if (ownerWindow) {
         ClientToScreen(ownerWindow, &at);
     }
-    HWND window = createWindow(exStyle, kDialogClass, AfxWide(spec.caption), style, at,
+    HWND window = createWindow(exStyle, kDialogClass, AfxWide(params.caption), style, at,
                                SIZE{cx, cy}, ownerWindow, nullptr, native.get());
     if (!window) {
         return nullptr;
     }
-    fitClient(window, spec.clientWidth, spec.clientHeight);
-    const HFONT font = spec.font ? static_cast<HFONT>(spec.font->handle()) : nullptr;
-    for (const AfxNativeControl& control : spec.controls) {
+    fitClient(window, params.clientWidth, params.clientHeight);
+    const HFONT font = params.font ? static_cast<HFONT>(params.font->handle()) : nullptr;
+    for (const AfxNativeControl& control : params.controls) {
         const AfxDibBox& b = control.box;
         DWORD controlStyle = WS_CHILD | WS_VISIBLE;
         const wchar_t* controlClass = L"STATIC";

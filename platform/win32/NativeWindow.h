@@ -36,7 +36,7 @@ struct AfxNativeMenu {
     std::vector<std::pair<std::string, unsigned>> items;
 };
 
-struct AfxNativeFrameSpec {
+struct AfxNativeFrameParams {
     std::string title;
     int clientWidth = 0, clientHeight = 0; // below the menu bar
     bool placed = false;                   // at (x, y); otherwise where the system puts it
@@ -61,7 +61,7 @@ struct AfxNativeControl {
     std::span<const unsigned char> icon; // of an icon control: an .ico file
 };
 
-struct AfxNativeDialogSpec {
+struct AfxNativeDialogParams {
     std::string caption;
     int clientWidth = 0, clientHeight = 0;
     bool centred = false; // over the owner; otherwise at (x, y) from the owner's client corner
@@ -74,14 +74,14 @@ struct AfxNativeDialogSpec {
 
 class AfxNativeWindow {
 public:
-    static std::unique_ptr<AfxNativeWindow> makeFrame(const AfxNativeFrameSpec& spec,
+    static std::unique_ptr<AfxNativeWindow> makeFrame(const AfxNativeFrameParams& params,
                                                       AfxNativeListener& listener);
     // A child in the parent's client area, at box with its edges, which the system draws.
     static std::unique_ptr<AfxNativeWindow> makeChild(const AfxNativeWindow& parent, AfxDibBox box,
                                                       bool border, bool sunkenEdge,
                                                       AfxNativeListener& listener);
     // A dialog owned by a window, which it stays above; nullptr for none.
-    static std::unique_ptr<AfxNativeWindow> makeDialog(const AfxNativeDialogSpec& spec,
+    static std::unique_ptr<AfxNativeWindow> makeDialog(const AfxNativeDialogParams& params,
                                                        const AfxNativeWindow* owner,
                                                        AfxNativeListener& listener);
     ~AfxNativeWindow();

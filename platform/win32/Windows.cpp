@@ -79,22 +79,22 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateChildWindow(AfxPlatformWindow& paren
 
 std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowParams& params) {
     auto window = std::make_shared<AfxWin32Window>(AfxWindowKind::Frame, nullptr);
-    AfxNativeFrameSpec spec;
-    spec.title = params.title ? params.title : "";
-    spec.clientWidth = params.cx;
-    spec.clientHeight = params.cy - (params.menuBar.empty() ? 0 : AfxMenuBarHeight());
-    spec.placed = params.placed;
-    spec.x = params.x;
-    spec.y = params.y;
-    spec.closeBox = params.closeBox;
-    spec.minimiseBox = params.minimiseBox;
-    spec.maximiseBox = params.maximiseBox;
-    spec.resizable = params.resizable;
-    spec.icon = bytesOf(params.icon);
+    AfxNativeFrameParams nativeParams;
+    nativeParams.title = params.title ? params.title : "";
+    nativeParams.clientWidth = params.cx;
+    nativeParams.clientHeight = params.cy - (params.menuBar.empty() ? 0 : AfxMenuBarHeight());
+    nativeParams.placed = params.placed;
+    nativeParams.x = params.x;
+    nativeParams.y = params.y;
+    nativeParams.closeBox = params.closeBox;
+    nativeParams.minimiseBox = params.minimiseBox;
+    nativeParams.maximiseBox = params.maximiseBox;
+    nativeParams.resizable = params.resizable;
+    nativeParams.icon = bytesOf(params.icon);
     for (const AfxMenuNode& popup : params.menuBar) {
-        spec.menuBar.push_back(popupOf(popup));
+        nativeParams.menuBar.push_back(popupOf(popup));
     }
-    if (!window->attach(AfxNativeWindow::makeFrame(spec, window->listener()))) {
+    if (!window->attach(AfxNativeWindow::makeFrame(nativeParams, window->listener()))) {
         return nullptr;
     }
     return window;
@@ -106,29 +106,29 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowPa
     auto window = std::make_shared<AfxWin32Dialog>(face, pixels);
     const AfxNativeFont& font = window->font();
     const AfxDialogUnits units(font.textWidth(kAfxDialogUnitLetters), font.lineHeight());
-    AfxNativeDialogSpec spec;
-    spec.caption = params.caption ? params.caption : "";
-    spec.clientWidth = units.across(params.cx);
-    spec.clientHeight = units.down(params.cy);
-    spec.centred = params.centred;
-    spec.x = units.across(params.x);
-    spec.y = units.down(params.y);
-    spec.font = &font;
-    spec.enterCommand = params.enterCommand;
-    spec.cancelCommand = params.cancelCommand;
+    AfxNativeDialogParams nativeParams;
+    nativeParams.caption = params.caption ? params.caption : "";
+    nativeParams.clientWidth = units.across(params.cx);
+    nativeParams.clientHeight = units.down(params.cy);
+    nativeParams.centred = params.centred;
+    nativeParams.x = units.across(params.x);
+    nativeParams.y = units.down(params.y);
+    nativeParams.font = &font;
+    nativeParams.enterCommand = params.enterCommand;
+    nativeParams.cancelCommand = params.cancelCommand;
     for (const AfxDialogControl& control : params.controls) {
         if (!control.visible) {
             continue;
         }
         const int x = units.across(control.x), y = units.down(control.y);
-        spec.controls.push_back(AfxNativeControl{
+        nativeParams.controls.push_back(AfxNativeControl{
             kindOf(control.kind),
             AfxDibBox{x, y, x + units.across(control.cx), y + units.down(control.cy)}, control.text,
             control.id, alignOf(control.align), control.defaultButton, bytesOf(control.icon)});
     }
     const auto* owner = static_cast<const AfxWin32Window*>(params.owner);
-    if (!window->attach(AfxNativeWindow::makeDialog(spec, owner ? &owner->native() : nullptr,
-                                                    window->listener()))) {
+    if (!window->attach(AfxNativeWindow::makeDialog(
+            nativeParams, owner ? &owner->native() : nullptr, window->listener()))) {
         return nullptr;
     }
     return window;

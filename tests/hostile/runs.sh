@@ -10,8 +10,7 @@ source "$(dirname "$0")/../support/x-session.sh"
 
 # Waits for the main window and the title picture on it; the program was started by the caller.
 title_shown() {
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vandrel - Zenkaro$' | head -n1)
-  [[ -n $wid ]] || fail "no window with the caption 'Vandrel - Zenkaro'"
+  poll "a window with the caption 'Vandrel - Zenkaro'" 30 xs_main_window_found
   wait_for "the title picture" 30 xs_title_shown
 }
 

@@ -70,8 +70,7 @@ case $case_name in
     "$program" 2>"$xs_work/full" &
     xs_app=$!
     xs_pids+=($xs_app)
-    wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vandrel - Zenkaro$' | head -n1)
-    [[ -n $wid ]] || fail "no main window"
+    poll "a window with the caption 'Vandrel - Zenkaro'" 30 xs_main_window_found
     kill "$xs_xvfb"
     xs_wait_exit "the program to end once the display is gone" 30
     ((xs_status == 1)) || fail "status $xs_status after the display was lost, not 1"
