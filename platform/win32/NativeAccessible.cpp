@@ -20,14 +20,10 @@ bool isSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
-// The text as a new BSTR for the caller, or S_FALSE and none when there is no text.
+// The text as a new BSTR for the caller.
 HRESULT giveText(const std::wstring& text, BSTR* out) {
     if (!out) {
         return E_POINTER;
-    }
-    *out = nullptr;
-    if (text.empty()) {
-        return S_FALSE;
     }
     *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     return *out ? S_OK : E_OUTOFMEMORY;
@@ -101,13 +97,15 @@ public:
         return outcome;
     }
 
-    // IAccessible: the name and the description of the client area itself are the program's.
+    // IAccessible: the name and the description of the client area itself are the program's,
+    // once it has given them; until then the standard object's stand.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* out) override {
-        return isSelf(child) ? giveText(name, out) : m_standard->get_accName(child, out);
+        return isSelf(child) && !name.empty() ? giveText(name, out)
+                                              : m_standard->get_accName(child, out);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override {
-        return isSelf(child) ? giveText(description, out)
-                             : m_standard->get_accDescription(child, out);
+        return isSelf(child) && !description.empty() ? giveText(description, out)
+                                                     : m_standard->get_accDescription(child, out);
     }
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** out) override {
         return m_standard->get_accParent(out);

@@ -4,8 +4,8 @@
 # and reads the view's accessible name and description. Played by the keyboard from the title
 # picture to game over, every screen must be read once, in order, with the texts that the desktop
 # build announces for the same start second, the About box opened and closed on the way must add
-# nothing, and the client must hear the view go when the program ends. Exits 77 when the exe, the
-# client or a tool is missing.
+# nothing, and the client must see the program end. Exits 77 when the exe, the client or a tool is
+# missing.
 set -uo pipefail
 
 exe=${1:?usage: wine-a11y.sh ZENKARO_EXE A11Y_CLIENT DESKTOP_SCREENS [START_SECOND]}
@@ -25,14 +25,13 @@ heard=$xs_work/heard
 xs_on_fail() { [[ -f $heard ]] && sed 's/^/client: /' "$heard" >&2; }
 
 "$desktop_screens" "$second" "$xs_work" ||
-  fail "the desktop build wrote no announcements for second $second"
+  fail "the desktop build wrote no screens and announcements for second $second"
 xs_start_display
 ws_start_prefix
 
 # The client listens before the program starts, so that it hears the title's announcement too.
 wine "$client" "$(winepath -w "$heard" 2>/dev/null)" 2>"$xs_work/client.log" &
-client_pid=$!
-xs_pids+=($client_pid)
+xs_pids+=($!)
 poll "the accessibility client to listen" 60 grep -qsx ready "$heard"
 
 # How many screens the client has read so far.
@@ -60,7 +59,7 @@ xdotool key alt+g
 xdotool key x
 xs_wait_exit "Alt+G X to end the program" 30
 ((xs_status == 0)) || fail "the program ended with status $xs_status"
-poll "the client to hear the view go" 30 grep -qx gone "$heard"
+poll "the client to see the program end" 30 grep -qx gone "$heard"
 
 sed '1d;$d' "$heard" >"$xs_work/read"
 diff -u "$xs_work/announcements" "$xs_work/read" >"$xs_work/diff" ||
