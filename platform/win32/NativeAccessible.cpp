@@ -13,8 +13,14 @@
 #include <oleacc.h>
 
 #include <atomic>
+#include <memory>
 
 namespace {
+
+// Gives up a COM reference.
+struct ReleaseReference {
+    void operator()(IUnknown* object) const { object->Release(); }
+};
 
 bool isSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
@@ -33,7 +39,8 @@ HRESULT giveText(const std::wstring& text, BSTR* out) {
 
 class AfxNativeAccessible::Object final : public IAccessible, public IOleWindow {
 public:
-    Object(HWND window, IAccessible* standard) : m_window(window), m_standard(standard) {}
+    Object(HWND window, std::unique_ptr<IAccessible, ReleaseReference> standard)
+        : m_window(window), m_standard(std::move(standard)) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -173,10 +180,10 @@ public:
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
 
 private:
-    ~Object() { m_standard->Release(); }
+    ~Object() = default;
 
     HWND m_window;
-    IAccessible* m_standard; // the reference this object holds
+    std::unique_ptr<IAccessible, ReleaseReference> m_standard;
     std::atomic<ULONG> m_references = 1;
 };
 
@@ -200,7 +207,7 @@ AfxNativeAccessible::AfxNativeAccessible(void* window) : m_window(window) {
         CoUninitialize();
         return;
     }
-    m_object.reset(new Object(handle, standard));
+    m_object.reset(new Object(handle, std::unique_ptr<IAccessible, ReleaseReference>(standard)));
 }
 
 AfxNativeAccessible::~AfxNativeAccessible() = default;
