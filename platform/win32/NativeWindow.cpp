@@ -300,14 +300,22 @@ void AfxNativeWindow::setTitle(std::string_view text) {
     SetWindowTextW(static_cast<HWND>(m_window), AfxWide(text).c_str());
 }
 
-void AfxNativeWindow::setAccessibleName(std::string_view text, bool announce) {
-    // The system's accessible object of a window takes its name from the window's text, which a
-    // child does not show.
-    HWND window = static_cast<HWND>(m_window);
-    SetWindowTextW(window, AfxWide(text).c_str());
-    if (announce) {
-        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+AfxNativeAccessible& AfxNativeWindow::accessible() {
+    if (!m_accessible) {
+        m_accessible = std::make_unique<AfxNativeAccessible>(m_window);
     }
+    return *m_accessible;
+}
+
+void AfxNativeWindow::setAccessibleName(std::string_view text) {
+    // The window's text, which a child does not show, names it too for the system's own objects
+    // and for a client that reads the text.
+    SetWindowTextW(static_cast<HWND>(m_window), AfxWide(text).c_str());
+    accessible().setName(text);
+}
+
+void AfxNativeWindow::describe(std::string_view text) {
+    accessible().describe(text);
 }
 
 AfxDibBox AfxNativeWindow::clientBox() const {
@@ -397,6 +405,14 @@ std::intptr_t AfxNativeWindow::handleMessage(void* handle, unsigned message, std
             m_listener.closeAsked();
         }
         return 0;
+    case WM_GETOBJECT:
+        // Only the client area is the program's: the frame's parts are the system's.
+        if (m_accessible && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+            if (const std::intptr_t answer = m_accessible->answer(wParam)) {
+                return answer;
+            }
+        }
+        break;
     case WM_ERASEBKGND:
         if (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) {
             return 1;

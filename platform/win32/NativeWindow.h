@@ -3,6 +3,7 @@
 #pragma once
 
 #include "win32/Dib.h"
+#include "win32/NativeAccessible.h"
 
 #include <cstdint>
 #include <memory>
@@ -98,8 +99,10 @@ public:
     // Brings the top-level window that holds this one to the front with the keyboard.
     void bringForward();
     void setTitle(std::string_view text);
-    // What assistive technology reads as the window's name; setting it anew is announced.
-    void setAccessibleName(std::string_view text, bool announce);
+    // What assistive technology reads as the window's name, and as its description, which
+    // it is told has changed.
+    void setAccessibleName(std::string_view text);
+    void describe(std::string_view text);
 
     AfxDibBox clientBox() const;
     // Moves a child, its edges included, to box in its parent's client area.
@@ -120,6 +123,7 @@ public:
 
 private:
     AfxNativeWindow(AfxNativeListener& listener) : m_listener(listener) {}
+    AfxNativeAccessible& accessible();
 
     AfxNativeListener& m_listener;
     void* m_window = nullptr;
@@ -130,6 +134,8 @@ private:
     std::vector<void*> m_icons;   // HICONs the window shows, destroyed with it
     void* m_menu = nullptr;       // HMENU of the bar
     char16_t m_highSurrogate = 0; // the first half of a character typed in two
+    // What the window tells assistive technology, once it has been given a name or description.
+    std::unique_ptr<AfxNativeAccessible> m_accessible;
 };
 
 // Hands the message to the dialog manager when it is for a dialog's keyboard; true when it took

@@ -67,12 +67,12 @@ void AfxWin32Window::setTitle(const char* text) {
 
 void AfxWin32Window::setAccessibleName(const char* name) {
     if (kind() == AfxWindowKind::Child) {
-        m_native->setAccessibleName(name ? name : "", false);
+        m_native->setAccessibleName(name ? name : "");
     }
 }
 
 void AfxWin32Window::announce(const char* text) {
-    m_native->setAccessibleName(text ? text : "", true);
+    m_native->describe(text ? text : "");
 }
 
 RECT AfxWin32Window::clientRect() const {

@@ -1,8 +1,11 @@
-// The desktop build's screens of one performance, for the browser tests to compare the page's
-// with: every screen from the title to game over, each once it is painted, as binary PPM files.
+// The desktop build's screens of one performance, for the browser and Wine tests to compare theirs
+// with: every screen from the title to game over, each once it is painted, as binary PPM files,
+// and what each tells assistive technology.
 //
 // desktop_screens SEED FOLDER writes FOLDER/screen-00.ppm to screen-13.ppm of the performance that
-// a start in second SEED gives, one space bar press between screens.
+// a start in second SEED gives, one space bar press between screens, and FOLDER/announcements with
+// one line per screen: the view's accessible name, a tab, and the screen's announcement with each
+// line break written as the two characters \n.
 #include "MainFrame.h"
 #include "TrickApp.h"
 
@@ -30,6 +33,14 @@ bool WriteScreen(CWnd* view, const std::string& path) {
     }
     return std::fclose(file) == 0;
 }
+
+std::string AnnouncementLine(CWnd* view) {
+    const AfxTestAccessibleInfo heard = AfxTestDescribeAccessible(view);
+    std::string line = heard.name + '\t';
+    for (const char c : heard.announced)
+        line += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return line + '\n';
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +63,7 @@ int main(int argc, char** argv) {
     // The same draws as a start in that second: the title screen draws none.
     view.GetTrick().SetUpTrickFromSeed(seed);
     AfxTestPumpUntilIdle();
+    std::string announcements;
     for (int screen = 0; screen <= kPressesToGameOver; ++screen) {
         if (screen > 0) {
             AfxTestTypeChar(kSpaceChar);
@@ -63,6 +75,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "desktop_screens: cannot write %s%s\n", folder.c_str(), name);
             return 1;
         }
+        announcements += AnnouncementLine(&view);
+    }
+    std::FILE* file = std::fopen((folder + "/announcements").c_str(), "wb");
+    const bool written = file && std::fputs(announcements.c_str(), file) >= 0;
+    if (!file || std::fclose(file) != 0 || !written) {
+        std::fprintf(stderr, "desktop_screens: cannot write %s/announcements\n", folder.c_str());
+        return 1;
     }
     return 0;
 }
