@@ -368,12 +368,11 @@ void AfxNativeWindow::fitClient(int width, int height) {
     fitClientArea(static_cast<HWND>(m_window), width, height);
 }
 
-void AfxNativeWindow::placeClient(AfxDibBox box) {
+void AfxNativeWindow::placeClient(AfxDibBox box, int dpi) {
     HWND window = static_cast<HWND>(m_window);
-    const RECT outer = windowAround(
-        RECT{box.left, box.top, box.right, box.bottom}, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)),
-        false, static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)),
-        windowDpi(GetAncestor(window, GA_ROOT)));
+    const RECT outer = windowAround(RECT{box.left, box.top, box.right, box.bottom},
+                                    static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), false,
+                                    static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), dpi);
     SetWindowPos(window, nullptr, outer.left, outer.top, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }

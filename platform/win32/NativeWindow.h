@@ -110,8 +110,8 @@ public:
     // Sizes a top-level window so that its client area below the menu bar is width × height.
     void fitClient(int width, int height);
     // Moves a child so that its client area is box in its parent's client area, with the edges
-    // the system draws at the window's dpi around it.
-    void placeClient(AfxDibBox box);
+    // the system draws at the dpi around it.
+    void placeClient(AfxDibBox box, int dpi);
     // The dots per inch of the screen a top-level window is on, as the system last said.
     int dpi() const { return m_dpi; }
     // Puts that part of the image on the window at once.

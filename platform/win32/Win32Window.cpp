@@ -118,7 +118,7 @@ void AfxWin32Window::place(const RECT& r) {
     const AfxDeviceGrid onGrid = grid();
     const int left = onGrid.edge(client.left), top = onGrid.edge(client.top);
     const AfxDibBox device{left, top, left + onGrid.edge(width), top + onGrid.edge(height)};
-    m_native->placeClient(device);
+    m_native->placeClient(device, dpi());
     const int deviceWidth = device.right - device.left, deviceHeight = device.bottom - device.top;
     if (hasSurface() && (m_surface.width() != deviceWidth ||
                          m_surface.height() != deviceHeight || !(m_surfaceGrid == onGrid))) {
