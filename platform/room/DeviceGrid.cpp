@@ -1,7 +1,6 @@
 // View pixels on device pixels: whole blocks at every scale, edges rounded to the device.
 #include "room/DeviceGrid.h"
 
-#include <algorithm>
 #include <cmath>
 
 AfxDeviceGrid AfxDeviceGrid::forRatio(double ratio) {
@@ -46,8 +45,5 @@ AfxRegion AfxDeviceGrid::map(const AfxRegion& view) const {
 }
 
 int AfxDeviceGrid::length(int view) const {
-    if (view <= 0) {
-        return view;
-    }
-    return std::max(1, static_cast<int>(std::lround(view * m_scale)));
+    return static_cast<int>(std::lround(view * m_scale));
 }

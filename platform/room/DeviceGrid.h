@@ -32,8 +32,8 @@ public:
     // The surface pixels covering the view pixels of a rectangle or a region.
     RECT map(const RECT& view) const;
     AfxRegion map(const AfxRegion& view) const;
-    // A width or a size of so many view pixels on the surface: rounded, and never less than one
-    // pixel when it is not nothing.
+    // A width or a size of so many view pixels on the surface, rounded: as the scale is never
+    // below 1, a stroke of one view pixel or more keeps one device pixel or more.
     int length(int view) const;
 
     friend bool operator==(const AfxDeviceGrid&, const AfxDeviceGrid&) = default;

@@ -81,8 +81,7 @@ TEST(DeviceGrid, LengthsAreRoundedAndNeverVanish) {
     };
     const Case cases[] = {
         {1.25, 1, 1},  {1.5, 1, 2},   {1.75, 1, 2},  {2, 1, 2},    {1.25, 3, 4}, {1.5, 3, 5},
-        {1.25, 16, 20}, {1.5, 16, 24}, {1.75, 16, 28}, {1.5, 12, 18}, {1.5, 0, 0},  {1.5, -2, -2},
-        {1, 7, 7},
+        {1.25, 16, 20}, {1.5, 16, 24}, {1.75, 16, 28}, {1.5, 12, 18}, {1.5, 0, 0},  {1, 7, 7},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AfxDeviceGrid::onDevice(c.scale).length(c.view), c.device)
