@@ -49,12 +49,14 @@ ws_end_server() {
 }
 
 # For the scripts that compare the exe's screens with the desktop build's for a start second: the
-# desktop build's screens written to the script's folder, then the display and the prefix.
+# desktop build's screens written to the script's folder, then the display (further arguments are
+# Xvfb's options) and the prefix.
 ws_start_with_screens() {
   local desktop_screens=$1 second=$2
+  shift 2
   "$desktop_screens" "$second" "$xs_work" ||
     fail "the desktop build wrote no screens for second $second"
-  xs_start_display
+  xs_start_display "$@"
   ws_start_prefix
 }
 # Starts the exe as xs_start_program does, with the wall clock held still at the second (faketime

@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
-# The Windows build on a dense screen under Wine: at 144 dots per inch the view must take 1.5
-# device pixels to a view pixel, every card outline of the first step screen must be one whole
-# number of device pixels wide on all four sides, and its texts must be set at the device's size:
-# each line 1.5 times as large as on the desktop build's screen at one device pixel to a view
-# pixel, for the same start second.
+# The Windows build on a dense screen under Wine: at DPI dots per inch (144 unless given) the
+# view must take DPI / 96 device pixels to a view pixel, every card outline of the first step
+# screen must be one whole number of device pixels wide on all four sides, as wide as the view's
+# outline scaled, and its texts must be set at the device's size: each line DPI / 96 times as large
+# as on the desktop build's screen at one device pixel to a view pixel, for the same start second.
 #
-# Cases: prefix sets 144 dpi in the prefix before the start; moved starts at 96 dpi and tells the
-# window at the title that it has moved to a screen of 144 dpi, as Windows does when it is dragged
+# Cases: prefix sets the dpi in the prefix before the start; moved starts at 96 dpi and tells the
+# window at the title that it has moved to a screen of the dpi, as Windows does when it is dragged
 # there (Wine gives all screens one dpi, so a small tool of the test's sends the message), then
 # back to one of 96 dpi at the first step screen, which must then equal the desktop build's pixel
 # for pixel. Exits 77 when the exe or a tool is missing.
 set -uo pipefail
 
-exe=${1:?usage: wine-dense.sh ZENKARO_EXE DESKTOP_SCREENS CASE}
-desktop_screens=${2:?usage: wine-dense.sh ZENKARO_EXE DESKTOP_SCREENS CASE}
-case=${3:?usage: wine-dense.sh ZENKARO_EXE DESKTOP_SCREENS CASE}
-dense=144
+exe=${1:?usage: wine-dense.sh ZENKARO_EXE DESKTOP_SCREENS CASE [DPI]}
+desktop_screens=${2:?usage: wine-dense.sh ZENKARO_EXE DESKTOP_SCREENS CASE [DPI]}
+case=${3:?usage: wine-dense.sh ZENKARO_EXE DESKTOP_SCREENS CASE [DPI]}
+dense=${4:-144}
 second=1736899200
 # The first step screen, with all nine cards and the texts above the board, after four presses.
 first_step=04
@@ -28,7 +28,8 @@ done
 source "$(dirname "$0")/../support/x-session.sh"
 source "$(dirname "$0")/../support/wine-session.sh"
 
-ws_start_with_screens "$desktop_screens" "$second"
+# The window at 168 dpi is taller than the tests' usual screen.
+ws_start_with_screens "$desktop_screens" "$second" -screen 0 1280x1024x24
 if [[ $case == prefix ]]; then
   # Wine takes the screens' dots per inch from the user's desktop settings.
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dense" /f >/dev/null 2>&1 ||
