@@ -458,7 +458,9 @@ std::intptr_t AfxNativeWindow::handleMessage(void* handle, unsigned message, std
         }
         break;
     case WM_DPICHANGED:
-        if (!(GetWindowLongW(window, GWL_STYLE) & WS_CHILD)) {
+        // A dialog keeps the size its font and controls were made at: the suggested rectangle
+        // would grow it around controls that stay as they are.
+        if (!m_dialog && !(GetWindowLongW(window, GWL_STYLE) & WS_CHILD)) {
             // The rectangle the system suggests keeps the window where it was on the new screen;
             // the listener then fits what is inside to the new dpi.
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
