@@ -75,11 +75,11 @@ void AfxDcImpl::beginPainter(QPainter& painter, const QRect* limit) const {
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     const AfxDeviceGrid onGrid = grid();
     if (m_clip && limit) {
-        painter.setClipRegion(onGrid.map(m_clip->intersected(*limit)));
+        painter.setClipRegion(AfxOnGrid(onGrid, m_clip->intersected(*limit)));
     } else if (m_clip) {
-        painter.setClipRegion(onGrid.map(*m_clip));
+        painter.setClipRegion(AfxOnGrid(onGrid, *m_clip));
     } else if (limit) {
-        painter.setClipRect(onGrid.map(*limit));
+        painter.setClipRect(AfxOnGrid(onGrid, *limit));
     }
 }
 
@@ -101,7 +101,7 @@ int AfxDcImpl::drawText(std::string_view string, const RECT& rect, const AfxText
     // The glyphs are the font's own at the device's size, laid out in the box's device pixels.
     const AfxDeviceGrid onGrid = grid();
     const QFont deviceFont = fontOnGrid(font, onGrid);
-    const QRect deviceBox = onGrid.map(box);
+    const QRect deviceBox = AfxOnGrid(onGrid, box);
     QPainter painter;
     const QRect limit = style.clipped ? box : needed.united(box);
     beginPainter(painter, style.clipped ? &box : nullptr);
@@ -124,7 +124,7 @@ void AfxDcImpl::fillRect(const RECT& rect, COLORREF colour) {
     const QRect box = toQRect(rect);
     QPainter painter;
     beginPainter(painter);
-    painter.fillRect(grid().map(box), AfxColor(colour));
+    painter.fillRect(AfxOnGrid(grid(), box), AfxColor(colour));
     painter.end();
     noteDrawn(box);
 }
@@ -139,11 +139,11 @@ bool AfxDcImpl::roundRect(const RECT& rect, int cornerWidth, int cornerHeight,
     // them wide on every side.
     const AfxDeviceGrid onGrid = grid();
     const QRect box = toQRect(rect);
-    const QRect onPixels = onGrid.map(box);
+    const QRect onPixels = AfxOnGrid(onGrid, box);
     const RECT shape{onPixels.left(), onPixels.top(), onPixels.left() + onPixels.width(),
                      onPixels.top() + onPixels.height()};
     const std::optional<QRegion> clip =
-        m_clip ? std::optional<QRegion>(onGrid.map(*m_clip)) : std::nullopt;
+        m_clip ? std::optional<QRegion>(AfxOnGrid(onGrid, *m_clip)) : std::nullopt;
     AfxRasterRoundRect(*image, clip,
                        AfxRoundRectRows(shape, onGrid.length(cornerWidth),
                                         onGrid.length(cornerHeight), onGrid.length(outline.width)),
@@ -180,7 +180,7 @@ COLORREF AfxDcImpl::setPixel(int x, int y, COLORREF colour) {
         return static_cast<COLORREF>(-1);
     }
     // The whole block of the view pixel, so that the pixel looks as large as a fill's.
-    const QRect block = grid().map(QRect(x, y, 1, 1));
+    const QRect block = AfxOnGrid(grid(), QRect(x, y, 1, 1));
     const QRgb rgb = AfxColor(colour).rgb();
     QImage& image = *target();
     for (int row = block.top(); row <= block.bottom(); ++row) {
@@ -197,7 +197,7 @@ COLORREF AfxDcImpl::getPixel(int x, int y) const {
     if (!image || !viewRect().contains(x, y)) {
         return static_cast<COLORREF>(-1);
     }
-    const QRgb rgb = image->pixel(grid().map(QRect(x, y, 1, 1)).topLeft());
+    const QRgb rgb = image->pixel(AfxOnGrid(grid(), QRect(x, y, 1, 1)).topLeft());
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
@@ -209,8 +209,8 @@ bool AfxDcImpl::bitBlt(int x, int y, int width, int height, const AfxDrawingCont
         return false;
     }
     const QRect box(x, y, width, height);
-    const QRect to = grid().map(box);
-    const QRect part = sourceContext.grid().map(QRect(xSource, ySource, width, height));
+    const QRect to = AfxOnGrid(grid(), box);
+    const QRect part = AfxOnGrid(sourceContext.grid(), QRect(xSource, ySource, width, height));
     QPainter painter;
     beginPainter(painter);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -1,48 +1,38 @@
-// View pixels on device pixels: whole blocks at every scale, edges rounded to the device.
+// The seam's device grid on Qt's types: each converted to the seam's and back.
 #include "qt/DeviceGrid.h"
 
-#include <algorithm>
-#include <cmath>
+namespace {
 
-AfxDeviceGrid AfxDeviceGrid::forRatio(double ratio) {
-    // Below 1 a view pixel could cover no device pixel at all and could not be read back.
-    if (!(ratio > 1) || !std::isfinite(ratio) || ratio == std::round(ratio)) {
-        return AfxDeviceGrid();
-    }
-    return AfxDeviceGrid(ratio);
+RECT rectOf(const QRect& r) {
+    return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-int AfxDeviceGrid::edge(int v) const {
-    return static_cast<int>(std::floor(v * m_scale + 0.5));
+QRect qRectOf(const RECT& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-QRect AfxDeviceGrid::map(const QRect& view) const {
-    const int left = edge(view.left());
-    const int top = edge(view.top());
-    return QRect(left, top, edge(view.left() + view.width()) - left,
-                 edge(view.top() + view.height()) - top);
+} // namespace
+
+QRect AfxOnGrid(const AfxDeviceGrid& grid, const QRect& view) {
+    return qRectOf(grid.map(rectOf(view)));
 }
 
-QRegion AfxDeviceGrid::map(const QRegion& view) const {
-    if (isViewPixels()) {
+QRegion AfxOnGrid(const AfxDeviceGrid& grid, const QRegion& view) {
+    if (grid.isViewPixels()) {
         return view;
     }
-    // Edges round the same way wherever they are, so the blocks of neighbouring rectangles meet
-    // with neither gap nor overlap.
-    QRegion device;
+    AfxRegion region;
     for (const QRect& r : view) {
-        device += map(r);
+        region.unite(rectOf(r));
+    }
+    const AfxRegion onGrid = grid.map(region);
+    QRegion device;
+    for (const RECT& r : onGrid.rects()) {
+        device += qRectOf(r);
     }
     return device;
 }
 
-QSize AfxDeviceGrid::map(const QSize& view) const {
-    return QSize(edge(view.width()), edge(view.height()));
-}
-
-int AfxDeviceGrid::length(int view) const {
-    if (view <= 0) {
-        return view;
-    }
-    return std::max(1, static_cast<int>(std::lround(view * m_scale)));
+QSize AfxOnGrid(const AfxDeviceGrid& grid, const QSize& view) {
+    return QSize(grid.edge(view.width()), grid.edge(view.height()));
 }

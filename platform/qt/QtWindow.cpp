@@ -144,7 +144,7 @@ void AfxQtWindow::fitSurface(const QSize& client, const AfxDeviceGrid& grid) {
     if (!hasSurface() || (client == m_surfaceSize && grid == m_grid)) {
         return;
     }
-    QImage surface(grid.map(client), QImage::Format_RGB32);
+    QImage surface(AfxOnGrid(grid, client), QImage::Format_RGB32);
     if (!client.isEmpty()) {
         AfxRequireImage(surface);
     }
@@ -153,7 +153,7 @@ void AfxQtWindow::fitSurface(const QSize& client, const AfxDeviceGrid& grid) {
         // On a new grid the old pixels are only a stand-in until the repaint.
         QPainter painter(&surface);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, !(grid == m_grid));
-        painter.drawImage(QRect(QPoint(0, 0), grid.map(m_surfaceSize)), m_surface);
+        painter.drawImage(QRect(QPoint(0, 0), AfxOnGrid(grid, m_surfaceSize)), m_surface);
     }
     m_surface = surface;
     m_surfaceSize = client;

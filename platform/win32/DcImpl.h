@@ -1,5 +1,5 @@
 // A drawing context on Windows: its target DIB and clip, and every drawing call with GDI's
-// geometry.
+// geometry, in view pixels on the DIB's device grid.
 #pragma once
 
 #include "room/DrawingTarget.h"
@@ -28,8 +28,13 @@ protected:
     void clipToPaint(const AfxRegion& region) override { m_clip = region.bounds(); }
 
 private:
-    // The part of a rectangle that drawing may change: on the DIB and inside the clip.
-    RECT writable(const AfxDib& dib, const RECT& rect) const;
+    // The grid of the pixels drawn on: a window's surface's, or view pixels for a bitmap.
+    AfxDeviceGrid grid() const;
+    // The part of a rectangle of the DIB's pixels that drawing may change: on the DIB and inside
+    // the clip.
+    RECT writable(const AfxDib& dib, const RECT& onDib) const;
+    // Fills a rectangle of the DIB's pixels, as far as it is writable.
+    void fillOnDib(AfxDib& dib, const RECT& onDib, COLORREF colour) const;
     // Records that pixels in rect changed, for the window to show them.
     void noteDrawn(const RECT& rect) const;
 

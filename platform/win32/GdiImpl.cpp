@@ -27,7 +27,19 @@ std::shared_ptr<const AfxRoomBitmap> AfxCreateRoomBitmap(int width, int height, 
     return std::make_shared<const AfxRoomBitmap>(AfxRoomBitmap{AfxDib(width, height, colour)});
 }
 
-const AfxNativeFont& AfxDefaultNativeFont() {
-    static const AfxNativeFont font("宋体", kDefaultFontPixels);
+const AfxNativeFont& AfxRoomFont::onGrid(const AfxDeviceGrid& grid) const {
+    const int pixels = grid.length(m_pixelSize);
+    if (pixels == m_pixelSize) {
+        return font;
+    }
+    if (!m_deviceFont || m_devicePixelSize != pixels) {
+        m_deviceFont = std::make_unique<AfxNativeFont>(m_face, pixels);
+        m_devicePixelSize = pixels;
+    }
+    return *m_deviceFont;
+}
+
+const AfxRoomFont& AfxDefaultRoomFont() {
+    static const AfxRoomFont font("宋体", kDefaultFontPixels);
     return font;
 }

@@ -1,5 +1,6 @@
 // Frames, children and dialogs on USER32: their classes and window procedure, menus, controls,
-// icons read from .ico files, and a child's image shown with GDI.
+// icons read from .ico files, a child's image shown with GDI, and the sizes the system gives
+// them at each screen's dpi.
 #include "win32/NativeWindow.h"
 
 #include "win32/NativeFont.h"
@@ -48,6 +49,51 @@ void registerClasses() {
         return true;
     }();
     (void)registered;
+}
+
+// The system's sizes for one dpi come from Windows 10 version 1607 on. They are looked up when
+// first needed, so that the program imports nothing more and still starts on older systems,
+// which size everything at the system's one dpi.
+template <class Call>
+Call user32Call(const char* name) {
+    HMODULE user = GetModuleHandleW(L"user32.dll");
+    const FARPROC found = user ? GetProcAddress(user, name) : nullptr;
+    return reinterpret_cast<Call>(reinterpret_cast<void (*)()>(found));
+}
+
+struct DpiCalls {
+    UINT(WINAPI* forWindow)(HWND) = user32Call<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+    UINT(WINAPI* forSystem)() = user32Call<UINT(WINAPI*)()>("GetDpiForSystem");
+    int(WINAPI* metric)(int, UINT) = user32Call<int(WINAPI*)(int, UINT)>("GetSystemMetricsForDpi");
+    BOOL(WINAPI* adjust)(LPRECT, DWORD, BOOL, DWORD, UINT) =
+        user32Call<BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+};
+
+const DpiCalls& dpiCalls() {
+    static const DpiCalls calls;
+    return calls;
+}
+
+int metricAt(int index, int dpi) {
+    const DpiCalls& calls = dpiCalls();
+    return calls.metric ? calls.metric(index, static_cast<UINT>(dpi)) : GetSystemMetrics(index);
+}
+
+// The window's rectangle around a client rectangle at a dpi.
+RECT windowAround(RECT client, DWORD style, bool menu, DWORD exStyle, int dpi) {
+    const DpiCalls& calls = dpiCalls();
+    if (calls.adjust) {
+        calls.adjust(&client, style, menu, exStyle, static_cast<UINT>(dpi));
+    } else {
+        AdjustWindowRectEx(&client, style, menu, exStyle);
+    }
+    return client;
+}
+
+int windowDpi(HWND window) {
+    const DpiCalls& calls = dpiCalls();
+    const UINT dpi = calls.forWindow ? calls.forWindow(window) : 0;
+    return dpi > 0 ? static_cast<int>(dpi) : AfxNativeWindow::systemDpi();
 }
 
 bool isDialog(HWND window) {
@@ -108,8 +154,8 @@ HMENU menuBarOf(const std::vector<AfxNativeMenu>& popups) {
 }
 
 // Sizes the window so that its client area is width × height, whatever its caption, edges and
-// menu bar take.
-void fitClient(HWND window, int width, int height) {
+// menu bar take: the system's own sizes of them decide, at whatever dpi.
+void fitClientArea(HWND window, int width, int height) {
     RECT client{}, outer{};
     GetClientRect(window, &client);
     GetWindowRect(window, &outer);
@@ -134,8 +180,8 @@ std::unique_ptr<AfxNativeWindow> AfxNativeWindow::makeFrame(const AfxNativeFrame
     style |= (params.closeBox ? WS_SYSMENU : 0) | (params.minimiseBox ? WS_MINIMIZEBOX : 0) |
              (params.maximiseBox ? WS_MAXIMIZEBOX : 0) | (params.resizable ? WS_THICKFRAME : 0);
     native->m_menu = menuBarOf(params.menuBar);
-    RECT rect{0, 0, params.clientWidth, params.clientHeight};
-    AdjustWindowRectEx(&rect, style, native->m_menu != nullptr, 0);
+    const RECT rect = windowAround(RECT{0, 0, params.clientWidth, params.clientHeight}, style,
+                                   native->m_menu != nullptr, 0, params.dpi);
     const POINT at =
         params.placed ? POINT{params.x, params.y} : POINT{CW_USEDEFAULT, CW_USEDEFAULT};
     HWND window = createWindow(0, kFrameClass, AfxWide(params.title), style, at,
@@ -144,10 +190,10 @@ std::unique_ptr<AfxNativeWindow> AfxNativeWindow::makeFrame(const AfxNativeFrame
     if (!window) {
         return nullptr;
     }
-    fitClient(window, params.clientWidth, params.clientHeight);
+    native->m_dpi = windowDpi(window);
     for (const auto& [which, metric] :
          {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
-        if (HICON icon = iconFromFile(params.icon, GetSystemMetrics(metric))) {
+        if (HICON icon = iconFromFile(params.icon, metricAt(metric, native->m_dpi))) {
             native->m_icons.push_back(icon);
             SendMessageW(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
         }
@@ -177,8 +223,9 @@ std::unique_ptr<AfxNativeWindow> AfxNativeWindow::makeDialog(const AfxNativeDial
     native->m_cancelCommand = params.cancelCommand;
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-    RECT rect{0, 0, params.clientWidth, params.clientHeight};
-    AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+    const RECT rect =
+        windowAround(RECT{0, 0, params.clientWidth, params.clientHeight}, style, false, exStyle,
+                     params.dpi);
     const int cx = rect.right - rect.left, cy = rect.bottom - rect.top;
     HWND ownerWindow = owner ? GetAncestor(static_cast<HWND>(owner->m_window), GA_ROOT) : nullptr;
     POINT at{params.x, params.y};
@@ -195,7 +242,8 @@ std::unique_ptr<AfxNativeWindow> AfxNativeWindow::makeDialog(const AfxNativeDial
     if (!window) {
         return nullptr;
     }
-    fitClient(window, params.clientWidth, params.clientHeight);
+    native->m_dpi = params.dpi;
+    fitClientArea(window, params.clientWidth, params.clientHeight);
     const HFONT font = params.font ? static_cast<HFONT>(params.font->handle()) : nullptr;
     for (const AfxNativeControl& control : params.controls) {
         const AfxDibBox& b = control.box;
@@ -226,7 +274,7 @@ std::unique_ptr<AfxNativeWindow> AfxNativeWindow::makeDialog(const AfxNativeDial
             SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         }
         if (control.kind == AfxNativeControl::Kind::Icon) {
-            if (HICON icon = iconFromFile(control.icon, GetSystemMetrics(SM_CXICON))) {
+            if (HICON icon = iconFromFile(control.icon, metricAt(SM_CXICON, params.dpi))) {
                 native->m_icons.push_back(icon);
                 SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
             }
@@ -324,9 +372,17 @@ AfxDibBox AfxNativeWindow::clientBox() const {
     return AfxDibBox{0, 0, client.right, client.bottom};
 }
 
-void AfxNativeWindow::place(AfxDibBox box) {
-    SetWindowPos(static_cast<HWND>(m_window), nullptr, box.left, box.top, box.right - box.left,
-                 box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
+void AfxNativeWindow::fitClient(int width, int height) {
+    fitClientArea(static_cast<HWND>(m_window), width, height);
+}
+
+void AfxNativeWindow::placeClient(AfxDibBox box, int dpi) {
+    HWND window = static_cast<HWND>(m_window);
+    const RECT outer = windowAround(RECT{box.left, box.top, box.right, box.bottom},
+                                    static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), false,
+                                    static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), dpi);
+    SetWindowPos(window, nullptr, outer.left, outer.top, outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void AfxNativeWindow::showImage(const AfxDib& image, AfxDibBox area) const {
@@ -345,8 +401,19 @@ void* AfxNativeWindow::focusedHandle() {
     return GetFocus();
 }
 
-int AfxNativeWindow::menuBarHeight() {
-    return GetSystemMetrics(SM_CYMENU);
+int AfxNativeWindow::systemDpi() {
+    const DpiCalls& calls = dpiCalls();
+    if (const UINT dpi = calls.forSystem ? calls.forSystem() : 0) {
+        return static_cast<int>(dpi);
+    }
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+int AfxNativeWindow::menuBarHeight(int dpi) {
+    return metricAt(SM_CYMENU, dpi);
 }
 
 std::intptr_t AfxNativeWindow::handleMessage(void* handle, unsigned message, std::uintptr_t wParam,
@@ -396,6 +463,21 @@ std::intptr_t AfxNativeWindow::handleMessage(void* handle, unsigned message, std
     case DM_GETDEFID:
         if (m_dialog && m_defaultButton) {
             return MAKELRESULT(m_defaultButton, DC_HASDEFID);
+        }
+        break;
+    case WM_DPICHANGED:
+        // A dialog keeps the size its font and controls were made at: the suggested rectangle
+        // would grow it around controls that stay as they are.
+        if (!m_dialog && !(GetWindowLongW(window, GWL_STYLE) & WS_CHILD)) {
+            // The rectangle the system suggests keeps the window where it was on the new screen;
+            // the listener then fits what is inside to the new dpi.
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            m_dpi = LOWORD(wParam);
+            SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            m_listener.dpiChanged();
+            return 0;
         }
         break;
     case WM_CLOSE:

@@ -24,6 +24,9 @@ public:
     // The close box, Alt+F4 or the system menu's Close on a frame.
     virtual void closeAsked() = 0;
     virtual void focusTaken() = 0;
+    // A top-level window has moved to a screen of another dpi and taken the size the system
+    // suggested for it there.
+    virtual void dpiChanged() = 0;
     // The pixels a child shows, or nullptr while it has none.
     virtual const AfxDib* shownImage() const = 0;
 
@@ -39,7 +42,8 @@ struct AfxNativeMenu {
 
 struct AfxNativeFrameParams {
     std::string title;
-    int clientWidth = 0, clientHeight = 0; // below the menu bar
+    int clientWidth = 0, clientHeight = 0; // below the menu bar, in pixels at dpi
+    int dpi = 96;
     bool placed = false;                   // at (x, y); otherwise where the system puts it
     int x = 0, y = 0;
     bool closeBox = false;
@@ -64,7 +68,8 @@ struct AfxNativeControl {
 
 struct AfxNativeDialogParams {
     std::string caption;
-    int clientWidth = 0, clientHeight = 0;
+    int clientWidth = 0, clientHeight = 0; // in pixels at dpi, as every box of the dialog is
+    int dpi = 96;
     bool centred = false; // over the owner; otherwise at (x, y) from the owner's client corner
     int x = 0, y = 0;
     const AfxNativeFont* font = nullptr; // the controls' font
@@ -105,8 +110,13 @@ public:
     void describe(std::string_view text);
 
     AfxDibBox clientBox() const;
-    // Moves a child, its edges included, to box in its parent's client area.
-    void place(AfxDibBox box);
+    // Sizes a top-level window so that its client area below the menu bar is width × height.
+    void fitClient(int width, int height);
+    // Moves a child so that its client area is box in its parent's client area, with the edges
+    // the system draws at the dpi around it.
+    void placeClient(AfxDibBox box, int dpi);
+    // The dots per inch of the screen a top-level window is on, as the system last said.
+    int dpi() const { return m_dpi; }
     // Puts that part of the image on the window at once.
     void showImage(const AfxDib& image, AfxDibBox area) const;
 
@@ -114,8 +124,10 @@ public:
     void* handle() const { return m_window; }
     // The handle of the window with the keyboard focus, or nullptr.
     static void* focusedHandle();
-    // The height of the system's one-line menu bar.
-    static int menuBarHeight();
+    // The dots per inch of the screens when no window says otherwise.
+    static int systemDpi();
+    // The height of the system's one-line menu bar at a dpi.
+    static int menuBarHeight(int dpi);
 
     // For the window procedure alone: the window's messages.
     std::intptr_t handleMessage(void* window, unsigned message, std::uintptr_t wParam,
@@ -127,6 +139,7 @@ private:
 
     AfxNativeListener& m_listener;
     void* m_window = nullptr;
+    int m_dpi = 96;
     bool m_dialog = false;
     unsigned m_defaultButton = 0;
     unsigned m_enterCommand = 0;

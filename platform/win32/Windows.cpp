@@ -1,6 +1,6 @@
 // Making the windows on Windows: frames with the system's caption and menu bar, children with the
-// system's edges, and dialogs laid out from their controls in dialog units of their font; the
-// menu bar's height.
+// system's edges, and dialogs laid out from their controls in dialog units of their font, set at
+// the device's size; the menu bar's height.
 #include "room/DialogUnits.h"
 #include "win32/GdiImpl.h"
 #include "win32/Win32Window.h"
@@ -46,6 +46,11 @@ AfxNativeControl::Kind kindOf(AfxDialogControl::Kind kind) {
     return AfxNativeControl::Kind::Label;
 }
 
+// The grid of the screens when no window says otherwise.
+AfxDeviceGrid systemGrid() {
+    return AfxWin32Window::gridAt(AfxNativeWindow::systemDpi());
+}
+
 // A dialog's window, which keeps the font its controls are set in.
 class AfxWin32Dialog : public AfxWin32Window {
 public:
@@ -63,7 +68,8 @@ private:
 std::shared_ptr<AfxPlatformWindow> AfxCreateChildWindow(AfxPlatformWindow& parent,
                                                         const AfxChildWindowParams& params) {
     auto& parentWindow = static_cast<AfxWin32Window&>(parent);
-    auto window = std::make_shared<AfxWin32Window>(AfxWindowKind::Child, &parentWindow);
+    auto window = std::make_shared<AfxWin32Window>(
+        AfxWindowKind::Child, &parentWindow, AfxChildEdgeWidth(params.border, params.sunkenEdge));
     const RECT& r = params.rect;
     if (!window->attach(AfxNativeWindow::makeChild(
             parentWindow.native(), AfxDibBox{r.left, r.top, r.right, r.bottom}, params.border,
@@ -81,8 +87,14 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowPara
     auto window = std::make_shared<AfxWin32Window>(AfxWindowKind::Frame, nullptr);
     AfxNativeFrameParams nativeParams;
     nativeParams.title = params.title ? params.title : "";
-    nativeParams.clientWidth = params.cx;
-    nativeParams.clientHeight = params.cy - (params.menuBar.empty() ? 0 : AfxMenuBarHeight());
+    // The size at the system's dpi is only a first guess: the frame is fitted to the screen it
+    // opens on once it exists.
+    const int clientWidth = params.cx;
+    const int clientHeight = params.cy - (params.menuBar.empty() ? 0 : AfxMenuBarHeight());
+    const AfxDeviceGrid guess = systemGrid();
+    nativeParams.clientWidth = guess.edge(clientWidth);
+    nativeParams.clientHeight = guess.edge(clientHeight);
+    nativeParams.dpi = AfxNativeWindow::systemDpi();
     nativeParams.placed = params.placed;
     nativeParams.x = params.x;
     nativeParams.y = params.y;
@@ -97,19 +109,27 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateFrameWindow(const AfxFrameWindowPara
     if (!window->attach(AfxNativeWindow::makeFrame(nativeParams, window->listener()))) {
         return nullptr;
     }
+    window->fitClient(clientWidth, clientHeight);
     return window;
 }
 
 std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowParams& params) {
     const char* face = params.fontFace ? params.fontFace : kDefaultDialogFace;
     const int pixels = params.fontFace ? params.fontPixelSize : kDefaultDialogPixels;
-    auto window = std::make_shared<AfxWin32Dialog>(face, pixels);
+    // The system scales no window of a program that says it scales its own: the dialog's font is
+    // set at the device's size on the owner's screen, and its dialog units, and so every box in
+    // it, follow the font.
+    const auto* owner = static_cast<const AfxWin32Window*>(params.owner);
+    const int dpi = owner ? owner->dpi() : AfxNativeWindow::systemDpi();
+    const AfxDeviceGrid onGrid = AfxWin32Window::gridAt(dpi);
+    auto window = std::make_shared<AfxWin32Dialog>(face, onGrid.length(pixels));
     const AfxNativeFont& font = window->font();
     const AfxDialogUnits units(font.textWidth(kAfxDialogUnitLetters), font.lineHeight());
     AfxNativeDialogParams nativeParams;
     nativeParams.caption = params.caption ? params.caption : "";
     nativeParams.clientWidth = units.across(params.cx);
     nativeParams.clientHeight = units.down(params.cy);
+    nativeParams.dpi = dpi;
     nativeParams.centred = params.centred;
     nativeParams.x = units.across(params.x);
     nativeParams.y = units.down(params.y);
@@ -126,7 +146,6 @@ std::shared_ptr<AfxPlatformWindow> AfxCreateDialogWindow(const AfxDialogWindowPa
             AfxDibBox{x, y, x + units.across(control.cx), y + units.down(control.cy)}, control.text,
             control.id, alignOf(control.align), control.defaultButton, bytesOf(control.icon)});
     }
-    const auto* owner = static_cast<const AfxWin32Window*>(params.owner);
     if (!window->attach(AfxNativeWindow::makeDialog(
             nativeParams, owner ? &owner->native() : nullptr, window->listener()))) {
         return nullptr;
@@ -139,7 +158,8 @@ AfxPlatformWindow* AfxFocusedWindow() {
 }
 
 int AfxMenuBarHeight() {
-    return AfxNativeWindow::menuBarHeight();
+    // In view pixels, as the layout is: the system's height at its dpi, mapped back.
+    return systemGrid().viewEdge(AfxNativeWindow::menuBarHeight(AfxNativeWindow::systemDpi()));
 }
 
 int AfxCaptionHeight() {

@@ -47,3 +47,24 @@ ws_end_server() {
   wineserver -w 2>/dev/null
   return 0
 }
+
+# For the scripts that compare the exe's screens with the desktop build's for a start second: the
+# desktop build's screens written to the script's folder, then the display (further arguments are
+# Xvfb's options) and the prefix.
+ws_start_with_screens() {
+  local desktop_screens=$1 second=$2
+  shift 2
+  "$desktop_screens" "$second" "$xs_work" ||
+    fail "the desktop build wrote no screens for second $second"
+  xs_start_display "$@"
+  ws_start_prefix
+}
+# Starts the exe as xs_start_program does, with the wall clock held still at the second (faketime
+# -f with a date and no leading @), since Wine's start can take several seconds; the monotonic
+# clock runs on.
+ws_start_exe_at() {
+  local second=$1 when
+  shift
+  when=$(TZ=UTC date -d "@$second" '+%Y-%m-%d %H:%M:%S')
+  xs_start_program env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "$when" wine "$@"
+}

@@ -8,8 +8,7 @@ set -uo pipefail
 
 exe=${1:?usage: wine-course.sh ZENKARO_EXE DESKTOP_SCREENS [START_SECOND]}
 desktop_screens=${2:?usage: wine-course.sh ZENKARO_EXE DESKTOP_SCREENS [START_SECOND]}
-# A second of 2025. The wall clock stands still at it for the whole run (faketime -f with a date and
-# no leading @), since Wine's start can take several seconds; the monotonic clock runs on.
+# A second of 2025, at which the wall clock stands still for the whole run (ws_start_exe_at).
 second=${3:-1736899200}
 
 [[ -f $exe ]] || { echo "skipped: $exe is not built (./windows --build builds it)"; exit 77; }
@@ -19,10 +18,7 @@ done
 source "$(dirname "$0")/../support/x-session.sh"
 source "$(dirname "$0")/../support/wine-session.sh"
 
-"$desktop_screens" "$second" "$xs_work" ||
-  fail "the desktop build wrote no screens for second $second"
-xs_start_display
-ws_start_prefix
+ws_start_with_screens "$desktop_screens" "$second"
 
 # The view's client area of the last screenshot.
 view_shot() { convert "$xs_work/shot.png" -crop "320x420+$ox+$oy" +repage "$xs_work/view.png"; }
@@ -45,9 +41,8 @@ wait_for_screen() {
   done
 }
 
-when=$(TZ=UTC date -d "@$second" '+%Y-%m-%d %H:%M:%S')
 started=$(now_ms)
-xs_start_program env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "$when" wine "$exe"
+ws_start_exe_at "$second" "$exe"
 echo "time from start to the title on screen: $(($(now_ms) - started)) ms"
 [[ $(xdotool getwindowname "$wid") == "Vandrel - Zenkaro" ]] ||
   fail "the caption is not 'Vandrel - Zenkaro'"
