@@ -2,7 +2,8 @@
 // below it, at a scale whose view pixels each cover whole device pixels.
 // The frame is laid out at its own size and scaled as one by CSS zoom, its caption and menu bar
 // with it; its dialogs take the same scale where they fit. The view's canvas then holds exactly
-// the device pixels it covers (Pixels.js), so the browser never resamples it.
+// the device pixels it covers (Pixels.js), on the device grid, so that the browser need not
+// resample it.
 
 var LibraryZenkaroFit = {
   $ZKFit: {
