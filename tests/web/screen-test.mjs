@@ -140,8 +140,10 @@ async function checkScreen(browser, url, screen, title) {
   const drawn = blends(canvas, 0, 0, canvas.width, canvas.height, title, scale);
   check(drawn === 0, `${screen.name}: ${drawn} of the canvas's pixels are blends, no view pixel's colour`);
   // The browser rounds the view's place to device pixels its own way: it is taken where it shows
-  // the fewest blends within a device pixel of the place its box gives. Chromium shows the sunken
-  // edge's colour on the view's outermost device pixels at some scales, so those are left out.
+  // the fewest blends within a device pixel of the place its box gives. Chromium, under the
+  // emulated ratio, puts a canvas on device pixels only at whole CSS pixels, so a view whose place
+  // or size falls between them is drawn by nearest pixels a device pixel off, and its outermost
+  // device pixels may show the sunken edge: those are left out.
   const shot = decodePng(Buffer.from(await page.screenshot({type: 'png'})));
   const left = Math.round(laid.canvas.left * n), top = Math.round(laid.canvas.top * n);
   const fits = left >= 1 && top >= 1 && left + canvas.width < shot.width && top + canvas.height < shot.height;
