@@ -8,8 +8,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {execFileSync} from 'node:child_process';
-import {serveSite, launch, openSite, waitFor, waitForAnnouncements, grabView, readPpm, differences,
-        kBrowsers, kStart, kWait} from './harness.mjs';
+import {runCase, skipUnlessInstalled, checkInto, openSite, waitFor, waitForAnnouncements, grabView,
+        grabCanvas, readPpm, differences, kStart, kView, kWait} from './harness.mjs';
 
 const [caseName, browserName, siteFolder, desktopScreens] = process.argv.slice(2);
 const kSeed = 1766588400;
@@ -27,16 +27,10 @@ const kDissolvePauses = 50;
 const kSays = {title: 'Zenkaro', rules: '如图所示', choice: '下面我们开始游戏', reveal: '为了增加难度',
                firstStep: '请移动', removal: '可知您当前不在下面车厢'};
 
-if (!fs.existsSync(kBrowsers[browserName].executablePath)) {
-  console.log(`skipped: ${kBrowsers[browserName].executablePath} is not installed`);
-  process.exit(77);
-}
+skipUnlessInstalled(browserName);
 
 const failures = [];
-function check(condition, message) {
-  if (!condition) failures.push(message);
-  return condition;
-}
+const check = checkInto(failures);
 
 function desktopScreensFor(seed) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zenkaro-screens-'));
@@ -117,8 +111,9 @@ async function expectScreen(page, count, begins, what, ms = kWait) {
 // Until the reveal has drawn its first cards on the canvas: it then runs two seconds more.
 async function revealUnderWay(page) {
   await waitFor(page, 'the reveal to draw its first cards', () => {
-    const ctx = document.querySelector('canvas.zk-view').getContext('2d');
-    return ctx.getImageData(160, 160, 1, 1).data[0] === 255;
+    const canvas = document.querySelector('canvas.zk-view');
+    const at = Math.floor(160.5 * canvas.width / 320);
+    return canvas.getContext('2d').getImageData(at, at, 1, 1).data[0] === 255;
   });
 }
 
@@ -330,16 +325,16 @@ const cases = {
     return errors;
   },
 
-  // At a device pixel ratio of 2 each of the view's pixels is a crisp 2 × 2 block. When the ratio
-  // then changes to 1.5 and the window's size does not, as on a move to another screen, the canvas
-  // follows at once, with no key pressed, and every device pixel has the colour of a view pixel
-  // under it, none a blend.
+  // At a device pixel ratio of 2 the canvas holds the device pixels it covers, and each of the
+  // view's pixels is a crisp block of them. When the ratio then changes to 1.5 and the window's
+  // size does not, as on a move to another screen, the canvas follows at once, with no key
+  // pressed, and again every device pixel has the colour of a view pixel under it, none a blend.
   async display(browser, url) {
     const want = desktopScreensFor(kSeed);
     const {page, errors} = await openSite(browser, url, {
       seed: kSeed, viewport: {width: 800, height: 600, deviceScaleFactor: 2}});
     await waitForAnnouncements(page, 1, 'the title screen', kStart);
-    await checkRatio(page, want[0], 2);
+    const before = await checkRatio(page, want[0], 2);
     await page.evaluate(() => {
       window.__resized = false;
       window.addEventListener('resize', () => { window.__resized = true; });
@@ -352,8 +347,8 @@ const cases = {
       const session = await page.createCDPSession();
       await session.send('Emulation.setEmulatedMedia', {media: 'screen'});
     }
-    await waitFor(page, 'the canvas to take 480 × 630 device pixels once the ratio changed to 1.5',
-                  () => document.querySelector('canvas.zk-view').width === 480);
+    await waitFor(page, `the canvas to leave its ${before} device pixels' width once the ratio changed to 1.5`,
+                  (width) => document.querySelector('canvas.zk-view').width !== width, kWait, before);
     check(!await page.evaluate(() => window.__resized),
           'the change of the ratio came with a resize, so the page\'s answer to the ratio alone went untried');
     await checkRatio(page, want[0], 1.5);
@@ -435,42 +430,30 @@ async function checkAboutBox(page, how) {
   }
 }
 
+// The canvas holds the device pixels it covers, as many for each view pixel across as down, and
+// each has the colour of a view pixel under its corners, none a blend. Gives the canvas's width.
 async function checkRatio(page, title, ratio) {
-  const big = await grabView(page);
-  const width = Math.round(320 * ratio), height = Math.round(420 * ratio);
-  check(big.width === width && big.height === height,
-        `the canvas holds ${big.width} × ${big.height} pixels at ratio ${ratio}, not ${width} × ${height}`);
+  const big = await grabCanvas(page);
+  const scale = big.width / kView.width;
+  const css = await page.evaluate(() => {
+    return {dpr: devicePixelRatio, width: document.querySelector('canvas.zk-view').getBoundingClientRect().width};
+  });
+  check(css.dpr === ratio, `the page's ratio is ${css.dpr}, not ${ratio}`);
+  check(Math.abs(big.height - kView.height * scale) < 1e-6,
+        `ratio ${ratio}: the canvas holds ${big.width} × ${big.height} pixels, not the view's shape`);
+  check(Math.abs(css.width * ratio - big.width) < 2,
+        `ratio ${ratio}: the canvas holds ${big.width} pixels across where it covers ${css.width * ratio} device pixels`);
   let blurred = 0;
-  for (let y = 0; y < big.height && big.width === width; ++y) {
+  for (let y = 0; y < big.height; ++y) {
     for (let x = 0; x < big.width; ++x) {
-      // The view pixels under the device pixel's corners: its colour must be one of theirs.
-      const xs = [Math.floor(x / ratio), Math.min(319, Math.floor((x + 1) / ratio - 1e-9))];
-      const ys = [Math.floor(y / ratio), Math.min(419, Math.floor((y + 1) / ratio - 1e-9))];
-      const got = big.pixels[y * width + x];
-      if (!xs.some((vx) => ys.some((vy) => title.pixels[vy * 320 + vx] === got))) ++blurred;
+      const xs = [Math.floor(x / scale), Math.min(kView.width - 1, Math.floor((x + 1) / scale - 1e-9))];
+      const ys = [Math.floor(y / scale), Math.min(kView.height - 1, Math.floor((y + 1) / scale - 1e-9))];
+      const got = big.pixels[y * big.width + x];
+      if (!xs.some((vx) => ys.some((vy) => title.pixels[vy * kView.width + vx] === got))) ++blurred;
     }
   }
   check(blurred === 0, `ratio ${ratio}: ${blurred} device pixels are not their view pixel's colour`);
-  const css = await page.evaluate(() => {
-    const r = document.querySelector('canvas.zk-view').getBoundingClientRect();
-    return [r.width, r.height];
-  });
-  check(css[0] === 324 && css[1] === 424, `ratio ${ratio}: the view takes ${css} CSS pixels with its edge, not 324,424`);
+  return big.width;
 }
 
-const site = await serveSite(siteFolder);
-const browser = await launch(browserName);
-try {
-  const errors = await cases[caseName](browser, site.url);
-  check(errors.length === 0, `the page's console has errors: ${errors.join(' | ')}`);
-} catch (error) {
-  failures.push(String(error && error.stack || error));
-} finally {
-  await browser.close();
-  site.close();
-}
-if (failures.length) {
-  console.log(`${caseName} in ${browserName} failed:\n  ${failures.join('\n  ')}`);
-  process.exit(1);
-}
-console.log(`${caseName} in ${browserName}: passed`);
+await runCase(cases, caseName, browserName, siteFolder, failures);

@@ -36,13 +36,16 @@ export const kBrowsers = {
   firefox: {browser: 'firefox', executablePath: '/usr/bin/firefox-esr'},
 };
 
-// A headless browser with a profile of its own, which goes with it.
-export async function launch(name) {
+// A headless browser with a profile of its own, which goes with it. With touch, Firefox takes its
+// pointer for a touch screen's, which the page's media queries then see; Chromium learns of touch
+// from each page's viewport (openSite), as Firefox cannot.
+export async function launch(name, {touch} = {}) {
   const which = kBrowsers[name];
   const args = name === 'chromium'
     ? ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none', '--force-device-scale-factor=1']
     : [];
-  return puppeteer.launch({...which, headless: true, args, protocolTimeout: 30000});
+  const extraPrefsFirefox = touch ? {'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1} : {};
+  return puppeteer.launch({...which, headless: true, args, extraPrefsFirefox, protocolTimeout: 30000});
 }
 
 // How long a wait for the page's answer to input may take, on a machine whose cores are busy.
@@ -116,8 +119,11 @@ export async function waitForAnnouncements(page, count, what, ms = kWait) {
   return page.evaluate(() => window.__announcements.slice());
 }
 
-// The view's pixels as 0xRRGGBB numbers, row by row.
-export async function grabView(page) {
+// The program's view, in its own pixels.
+export const kView = {width: 320, height: 420};
+
+// The view's canvas as 0xRRGGBB numbers, row by row, in the device pixels it holds.
+export async function grabCanvas(page) {
   return page.evaluate(() => {
     const canvas = document.querySelector('canvas.zk-view');
     const ctx = canvas.getContext('2d');
@@ -127,6 +133,19 @@ export async function grabView(page) {
       pixels[i] = (data[4 * i] << 16) | (data[4 * i + 1] << 8) | data[4 * i + 2];
     return {width: canvas.width, height: canvas.height, pixels};
   });
+}
+
+// The view's own pixels as 0xRRGGBB numbers, row by row: each read from the canvas at the device
+// pixel under its centre, however large the page has made the view.
+export async function grabView(page) {
+  const canvas = await grabCanvas(page);
+  const sx = canvas.width / kView.width, sy = canvas.height / kView.height;
+  const pixels = new Array(kView.width * kView.height);
+  for (let y = 0; y < kView.height; ++y) {
+    for (let x = 0; x < kView.width; ++x)
+      pixels[y * kView.width + x] = canvas.pixels[Math.floor((y + 0.5) * sy) * canvas.width + Math.floor((x + 0.5) * sx)];
+  }
+  return {...kView, pixels};
 }
 
 // A binary PPM file's pixels as 0xRRGGBB numbers, row by row.
@@ -155,4 +174,42 @@ export function differences(a, b) {
     }
   }
   return {count, shown};
+}
+
+// A test in a browser that is not installed is skipped: exits 77.
+export function skipUnlessInstalled(browserName) {
+  if (!fs.existsSync(kBrowsers[browserName].executablePath)) {
+    console.log(`skipped: ${kBrowsers[browserName].executablePath} is not installed`);
+    process.exit(77);
+  }
+}
+
+// A check that adds its message to failures when its condition is false, and gives the condition.
+export function checkInto(failures) {
+  return (condition, message) => {
+    if (!condition) failures.push(message);
+    return condition;
+  };
+}
+
+// Runs the named case of cases, which gives the errors its pages' consoles had, in the browser
+// against the site, and exits: 0 when it passed, 1 when failures holds anything, the case's own
+// checks, an error it threw or its pages' errors.
+export async function runCase(cases, caseName, browserName, siteFolder, failures) {
+  const site = await serveSite(siteFolder);
+  const browser = await launch(browserName);
+  try {
+    const errors = await cases[caseName](browser, site.url);
+    if (errors.length) failures.push(`the page's console has errors: ${errors.join(' | ')}`);
+  } catch (error) {
+    failures.push(String(error && error.stack || error));
+  } finally {
+    await browser.close();
+    site.close();
+  }
+  if (failures.length) {
+    console.log(`${caseName} in ${browserName} failed:\n  ${failures.join('\n  ')}`);
+    process.exit(1);
+  }
+  console.log(`${caseName} in ${browserName}: passed`);
 }

@@ -73,10 +73,7 @@ var LibraryZenkaroBuild = {
     frame.appendChild(client);
     // A click anywhere on the frame but its menus gives the keyboard back to the view.
     frame.addEventListener('mouseup', function(e) {
-      if (!menubar.contains(e.target) && !ZK.windows[id].disabled) {
-        var canvas = client.querySelector('canvas');
-        if (canvas) canvas.focus();
-      }
+      if (!menubar.contains(e.target)) ZK.focusView(id);
     });
     document.getElementById('zk-app').appendChild(frame);
     ZK.windows[id] = {kind: 'frame', element: frame, title: cap.title, menubar: menubar,
@@ -143,12 +140,14 @@ var LibraryZenkaroBuild = {
     description.id = 'zk-description-' + id;
     description.className = 'zk-offscreen';
     canvas.setAttribute('aria-describedby', description.id);
-    canvas.style.borderWidth = edge + 'px';
+    // The sunken edge is drawn around the canvas, not as its border, which a browser would round
+    // to pixels of its own choosing when the frame is scaled.
+    canvas.style.setProperty('--zk-edge', edge + 'px');
     (parent ? parent.client : document.getElementById('zk-app')).appendChild(canvas);
     document.body.appendChild(description);
     var offscreen = document.createElement('canvas');
     ZK.windows[id] = {kind: 'child', element: canvas, canvas: canvas, offscreen: offscreen,
-                      description: description, width: 0, height: 0};
+                      description: description, edge: edge, x: x, y: y, width: 0, height: 0};
   },
 
   zk_make_dialog: function(id, ownerId, caption, width, height, enterCommand, cancelCommand) {
@@ -172,7 +171,7 @@ var LibraryZenkaroBuild = {
     // A click beside the dialog keeps the focus where it is, in the dialog.
     overlay.addEventListener('mousedown', function(e) { if (e.target === overlay) e.preventDefault(); });
     document.body.appendChild(overlay);
-    ZK.windows[id] = {kind: 'dialog', id: id, element: dialog, overlay: overlay, title: cap.title,
+    ZK.windows[id] = {kind: 'dialog', id: id, owner: ownerId, element: dialog, overlay: overlay, title: cap.title,
                       client: client, buttons: [], defaultCommand: enterCommand,
                       cancelCommand: cancelCommand};
   },
@@ -227,9 +226,11 @@ var LibraryZenkaroBuild = {
       } else if (ZK.modal === w) {
         ZK.modal = null;
       }
+      ZKFit.fitAll();
       return;
     }
     w.element.hidden = !visible;
+    ZKFit.fitAll();
   },
 
   zk_enable: function(id, enabled) {
@@ -299,4 +300,5 @@ var LibraryZenkaroBuild = {
 // Every item here may use the shared state and this file's own builders.
 autoAddDeps(LibraryZenkaroBuild, '$ZK');
 autoAddDeps(LibraryZenkaroBuild, '$ZKBuild');
+autoAddDeps(LibraryZenkaroBuild, '$ZKFit');
 mergeInto(LibraryManager.library, LibraryZenkaroBuild);

@@ -59,9 +59,7 @@ var LibraryZenkaroKeys = {
         if (n) menu.items[((at < 0 ? (step > 0 ? -1 : 0) : at) + step + n) % n].focus();
       } else if (e.key === 'ArrowLeft' || e.key === 'ArrowRight') {
         var k = menus.length;
-        var ret = open.returnFocus;
         ZK.showMenu(open.frame, (open.index + (e.key === 'ArrowRight' ? 1 : k - 1)) % k, true);
-        ZK.openMenu.returnFocus = ret;
       } else if (e.key === 'Enter' || e.key === ' ') {
         if (at >= 0) ZK.choose(open.frame, menu.commands[at]);
       } else if (e.key === 'Tab') {

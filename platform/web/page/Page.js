@@ -15,13 +15,16 @@ var LibraryZenkaroPage = {
       ZK.closeMenu(false);
       var menu = ZK.menusOf(frame)[index];
       if (!menu) return;
-      ZK.openMenu = {frame: frame, index: index, returnFocus: document.activeElement};
+      ZK.openMenu = {frame: frame, index: index};
       menu.popup.hidden = false;
       menu.title.setAttribute('aria-expanded', 'true');
       menu.title.classList.add('zk-open');
       if (focusItem && menu.items.length) menu.items[0].focus();
       else menu.title.focus();
     },
+    // A closed menu gives the keyboard to its frame's view, wherever the focus was before it
+    // opened: left on the page or on the hidden item, the next key would reach nothing, or the
+    // item.
     closeMenu: function(restoreFocus) {
       var open = ZK.openMenu;
       if (!open) return;
@@ -30,7 +33,13 @@ var LibraryZenkaroPage = {
       menu.popup.hidden = true;
       menu.title.setAttribute('aria-expanded', 'false');
       menu.title.classList.remove('zk-open');
-      if (restoreFocus && open.returnFocus && document.contains(open.returnFocus)) open.returnFocus.focus();
+      if (restoreFocus) ZK.focusView(open.frame);
+    },
+    // Gives the keyboard to the view in the frame's client area, unless the frame is disabled.
+    focusView: function(frame) {
+      var w = ZK.windows[frame];
+      var canvas = w && !w.disabled && w.client.querySelector('canvas');
+      if (canvas && !canvas.hidden) canvas.focus({preventScroll: true});
     },
     choose: function(frame, command) {
       ZK.closeMenu(true);

@@ -12,26 +12,28 @@ var LibraryZenkaroPixels = {
     // pixels as the desktop build.
     families: '"AR PL UMing CN", "AR PL UMing TW", "AR PL UMing HK", SimSun, "宋体", ' +
       '"Songti SC", "Noto Serif CJK SC", "Source Han Serif SC", serif',
-    // When the page is resized, as zooming does, each canvas is sized again for the device pixel
-    // ratio.
+    // When the page is resized, as zooming does, the frame is fitted again and each canvas sized
+    // again for the device pixel ratio.
     listen: function() {
-      window.addEventListener('resize', function() { ZKPixels.rescaleAll(); });
+      window.addEventListener('resize', function() { ZKFit.fitAll(); });
       ZKPixels.watchRatio();
     },
     // A new device pixel ratio alone, as when the window moves to another screen, fires no
     // resize. The media query of the present ratio tells of it; each new ratio gets its own.
     watchRatio: function() {
       matchMedia('(resolution: ' + ZKPixels.scale() + 'dppx)').addEventListener('change', function() {
-        ZKPixels.rescaleAll();
+        ZKFit.fitAll();
         ZKPixels.watchRatio();
       }, {once: true});
     },
     scale: function() { return window.devicePixelRatio || 1; },
+    // Device pixels per view pixel: the frame's scale (Fit.js), or the ratio before it is fitted.
+    blocks: function(w) { return w.deviceScale || ZKPixels.scale(); },
     // The canvas holds the device's pixels, and the view's pixels are enlarged onto them without
-    // smoothing, so they stay crisp: by a whole factor where the ratio is whole, each view pixel
+    // smoothing, so they stay crisp: by a whole factor where the scale is whole, each view pixel
     // to the device pixels whose centres it holds where it is not.
     rescale: function(w) {
-      var n = ZKPixels.scale();
+      var n = ZKPixels.blocks(w);
       var width = Math.round(w.width * n), height = Math.round(w.height * n);
       if (w.canvas.width !== width || w.canvas.height !== height) {
         w.canvas.width = width;
@@ -74,13 +76,15 @@ var LibraryZenkaroPixels = {
     if (!w || !w.canvas) return;
     w.width = clientWidth;
     w.height = clientHeight;
-    w.canvas.style.left = x + 'px';
-    w.canvas.style.top = y + 'px';
+    w.x = x;
+    w.y = y;
+    w.canvas.style.left = x + w.edge + 'px';
+    w.canvas.style.top = y + w.edge + 'px';
     w.canvas.style.width = w.width + 'px';
     w.canvas.style.height = w.height + 'px';
     w.offscreen.width = w.width;
     w.offscreen.height = w.height;
-    ZKPixels.rescale(w);
+    ZKFit.fitAll();
   },
 
   zk_present: function(id, pixels, width, height, left, top, right, bottom) {
@@ -88,8 +92,8 @@ var LibraryZenkaroPixels = {
     if (!w || !w.canvas || width !== w.width || height !== w.height) return;
     var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
     w.offscreen.getContext('2d').putImageData(image, 0, 0, left, top, right - left, bottom - top);
-    var n = ZKPixels.scale();
-    // At a ratio that is not whole, only a copy of the whole view lands on the same device pixels
+    var n = ZKPixels.blocks(w);
+    // At a scale that is not whole, only a copy of the whole view lands on the same device pixels
     // every time.
     if (n !== Math.floor(n) || w.canvas.width !== width * n) { ZKPixels.rescale(w); return; }
     var ctx = w.canvas.getContext('2d');
@@ -138,4 +142,5 @@ var LibraryZenkaroPixels = {
 // Every item here may use the shared state and this file's own canvas and font helpers.
 autoAddDeps(LibraryZenkaroPixels, '$ZK');
 autoAddDeps(LibraryZenkaroPixels, '$ZKPixels');
+autoAddDeps(LibraryZenkaroPixels, '$ZKFit');
 mergeInto(LibraryManager.library, LibraryZenkaroPixels);
