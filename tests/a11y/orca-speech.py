@@ -18,7 +18,7 @@ line count when a key was typed.
 
 import sys
 
-from orca_log import lines_of, read_entries, split_by_key
+from orca_log import lines_of, read_run
 from screen_texts import (CAPTION, PERFORMANCE, REVEAL, TITLE, VIEW, problem,
                           removed_twice)
 
@@ -43,15 +43,7 @@ class Check:
 
 
 def main():
-    texts, rejected = read_entries(sys.argv[1])
-    with open(sys.argv[2], encoding="utf-8") as keys:
-        typed_at = [int(line) for line in keys if line.strip()]
-    echoes, said = split_by_key(texts, typed_at)
-    for n, part in enumerate(said):
-        print(f"[key {n}]" if n else "[start]")
-        for text in part:
-            print("    " + text.replace("\n", "\n    "))
-    print(f"[echoes] {echoes}")
+    typed_at, echoes, said, rejected = read_run(sys.argv[1], sys.argv[2])
 
     check = Check()
     if rejected:

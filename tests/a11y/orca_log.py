@@ -62,3 +62,19 @@ def lines_of(utterance):
     if utterance.endswith(".") and not utterance.endswith(".."):
         utterance = utterance[:-1]
     return utterance.split("\n")
+
+
+def read_run(log_path, keys_path):
+    """A run's keys and speech: where in the debug file each key was typed, the keys Orca
+    echoed, the utterances before the first key and those that answer each key, and the number
+    of rejected speeches. Prints every utterance, grouped by key, and the echoes."""
+    texts, rejected = read_entries(log_path)
+    with open(keys_path, encoding="utf-8") as keys:
+        typed_at = [int(line) for line in keys if line.strip()]
+    echoes, said = split_by_key(texts, typed_at)
+    for n, part in enumerate(said):
+        print(f"[key {n}]" if n else "[start]")
+        for text in part:
+            print("    " + text.replace("\n", "\n    "))
+    print(f"[echoes] {echoes}")
+    return typed_at, echoes, said, rejected

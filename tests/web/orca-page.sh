@@ -7,14 +7,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 browser=${1:?usage: orca-page.sh BROWSER SITE}
 site=${2:?usage: orca-page.sh BROWSER SITE}
-if [[ ! -f "$site/index.html" ]]; then
-  echo "skipped: there is no site in $site (./web --build writes it)"
-  exit 77
-fi
-if [[ ! -d "$here/node_modules/puppeteer-core" ]]; then
-  echo "skipped: puppeteer-core is not installed (tests/web/prepare installs it)"
-  exit 77
-fi
+source "$here/prepared.sh" "$site"
 source "$here/../support/x-session.sh"
 source "$here/../support/a11y-session.sh"
 
