@@ -6,9 +6,10 @@ opened by Alt+H and A and closed by Escape, ten more presses to the game-over sc
 Alt+G and X. Each press must bring its screen's words once, in one utterance whose lines are the
 screen's lines: the live region says them, and nothing else may say them again. The menus' items
 must be spoken as the focus comes to them, the About box's caption with its three lines and its
-button, and the view with the screen it shows when it has the focus again. At the start, Orca
-reads the page as it loads and then the title screen's words. It prints every utterance, grouped
-by key, and one line for each fault, and exits 1 when there is any.
+button, the view with the screen it shows when it has the focus again, and after Exit, once, that
+the performance has ended. At the start, Orca reads the page as it loads and then the title
+screen's words. It prints every utterance, grouped by key, and one line for each fault, and exits
+1 when there is any.
 
 Usage: orca-page-speech.py ORCA_DEBUG_FILE KEYS_FILE, where each line of KEYS_FILE is the debug
 file's line count when a key was typed.
@@ -20,6 +21,8 @@ from orca_log import lines_of, read_run
 from screen_texts import CAPTION, PERFORMANCE, REVEAL, TITLE, VIEW, problem, removed_twice
 
 ABOUT_LINES = [CAPTION, "版权所有 (C) Vandrel", "保留所有权利"]
+# What the page says once the program has ended.
+ENDED = "表演已经结束。重新载入本页，就开始新的一场表演。"
 KEYS = (["space"] * 3 + ["left alt", "h", "a", "escape"] + ["space"] * 10
         + ["left alt", "g", "x"])
 
@@ -40,7 +43,7 @@ def main():
 
     said = said[1:]
     menu, about, closed = said[3], said[4], said[5]
-    exit_menu = said[16]
+    exit_menu, ended = said[16], said[17]
     presses = said[:3] + said[6:16]
     screens = []
     for n, (speech, expected) in enumerate(zip(presses, PERFORMANCE), start=1):
@@ -71,6 +74,8 @@ def main():
         faults.append(f"Escape: expected the view and the screen it shows once, Orca said {closed!r}")
     if not any(text.startswith("退出(X)") for text in exit_menu):
         faults.append(f"Alt+G: expected the Exit command's menu item, Orca said {exit_menu!r}")
+    if [text for text in ended if text.startswith(ENDED[:6])] != [ENDED]:
+        faults.append(f"X: expected the page to say once that the performance has ended, Orca said {ended!r}")
     return report(faults)
 
 

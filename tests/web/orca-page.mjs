@@ -109,6 +109,7 @@ try {
   type('key', 'x');
   await waitFor(page, 'the page to say that the performance has ended after Exit',
                 () => !!document.querySelector('#zk-ended:not([hidden])'));
+  await until('Orca to say that the performance has ended', () => said('表演已经结束') > 0);
   if (errors.length) throw new Error(`the page's console has errors: ${errors.join(' | ')}`);
 } catch (error) {
   console.log(`the performance in ${browserName} under Orca failed:\n  ${error && error.stack || error}`);

@@ -312,9 +312,10 @@ var LibraryZenkaroBuild = {
     ZK.closeMenu(false);
     var ended = document.getElementById('zk-ended');
     ended.hidden = false;
+    // The live region says it, once: the paragraph taking the focus as well would be read again,
+    // and in some browsers only as far as its first line.
     var live = document.getElementById('zk-live');
     live.textContent = ended.textContent;
-    ended.focus();
   }
 };
 
