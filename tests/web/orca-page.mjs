@@ -9,7 +9,7 @@
 // the menus' letters.
 import fs from 'node:fs';
 import {execFileSync} from 'node:child_process';
-import {serveSite, launch, openSite, waitFor, waitForAnnouncements, kBrowsers, kStart} from './harness.mjs';
+import {serveSite, launch, openSite, waitFor, waitForAnnouncements, skipUnlessInstalled, kStart} from './harness.mjs';
 
 const [browserName, siteFolder, orcaLog, keysFile] = process.argv.slice(2);
 const kSeed = 1766588400;
@@ -17,10 +17,7 @@ const kSeed = 1766588400;
 // paints for two and a half seconds before it announces its screen.
 const kSpeech = 30000;
 
-if (!fs.existsSync(kBrowsers[browserName].executablePath)) {
-  console.log(`skipped: ${kBrowsers[browserName].executablePath} is not installed`);
-  process.exit(77);
-}
+skipUnlessInstalled(browserName);
 
 const orcaLines = () => fs.readFileSync(orcaLog, 'utf8').split('\n');
 
