@@ -16,67 +16,11 @@ Usage: orca-speech.py ORCA_DEBUG_FILE KEYS_FILE, where each line of KEYS_FILE is
 line count when a key was typed.
 """
 
-import re
 import sys
 
+from orca_log import lines_of, read_run
 from screen_texts import (CAPTION, PERFORMANCE, REVEAL, TITLE, VIEW, problem,
                           removed_twice)
-
-ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - (SPEECH OUTPUT: |SPEECH: bad content)")
-UTTERANCE = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - SPEECH OUTPUT: '(.*)'( voice=\w+)? ?\{.*\}$",
-                       re.DOTALL)
-KEY_ECHO = re.compile(r"^[a-z_ ]+ $")
-# What Orca says of itself when it starts and stops.
-ORCA_OWN = {"Screen reader on.", "Screen reader off."}
-
-def read_entries(path):
-    """Every SPEECH OUTPUT entry in order, as (the line it starts on, counted from 0, its text),
-    and the number of rejected speeches."""
-    entries, rejected, current = [], 0, None
-    with open(path, encoding="utf-8", errors="replace") as log:
-        for number, line in enumerate(log):
-            line = line.rstrip("\n")
-            if current is not None and line.startswith(" " * 18):
-                current[1].append(line[18:])
-                continue
-            if current is not None:
-                entries.append((current[0], "\n".join(current[1])))
-                current = None
-            found = ENTRY.match(line)
-            if not found:
-                continue
-            if found.group(1).startswith("SPEECH: bad content"):
-                rejected += 1
-            else:
-                current = (number, [line])
-    if current is not None:
-        entries.append((current[0], "\n".join(current[1])))
-    texts = []
-    for number, entry in entries:
-        found = UTTERANCE.match(entry)
-        texts.append((number, found.group(1) if found else entry))
-    return texts, rejected
-
-
-def split_by_key(texts, typed_at):
-    """The keys Orca echoed, in order; and the utterances before the first key, then those that
-    answer each key typed, by where in the debug file the key was typed."""
-    echoes, parts = [], [[]] + [[] for _ in typed_at]
-    for number, text in texts:
-        if text in ORCA_OWN:
-            continue
-        if KEY_ECHO.match(text):
-            echoes.append(text.strip())
-        else:
-            parts[sum(1 for line in typed_at if line <= number)].append(text)
-    return echoes, parts
-
-
-def lines_of(utterance):
-    """The lines of an utterance without the full stop that Orca adds to its end."""
-    if utterance.endswith(".") and not utterance.endswith(".."):
-        utterance = utterance[:-1]
-    return utterance.split("\n")
 
 
 class Check:
@@ -99,15 +43,7 @@ class Check:
 
 
 def main():
-    texts, rejected = read_entries(sys.argv[1])
-    with open(sys.argv[2], encoding="utf-8") as keys:
-        typed_at = [int(line) for line in keys if line.strip()]
-    echoes, said = split_by_key(texts, typed_at)
-    for n, part in enumerate(said):
-        print(f"[key {n}]" if n else "[start]")
-        for text in part:
-            print("    " + text.replace("\n", "\n    "))
-    print(f"[echoes] {echoes}")
+    typed_at, echoes, said, rejected = read_run(sys.argv[1], sys.argv[2])
 
     check = Check()
     if rejected:

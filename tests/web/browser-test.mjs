@@ -287,24 +287,31 @@ const cases = {
     await waitForAnnouncements(page, 3, 'the choice screen after two presses');
     const kept = await page.evaluate(() => window.__spaceKept);
     check(kept.length === 2 && kept.every((k) => k), 'the space bar was left to the browser, which scrolls with it');
-    const described = await page.evaluate(() => {
+    // The live region says each screen; the view's description, read when the view takes the
+    // focus, changes only then, since a screen reader would say a change of the focused view's
+    // description as well as the live region.
+    const described = () => page.evaluate(() => {
       const view = document.querySelector('canvas.zk-view');
       const description = document.getElementById(view.getAttribute('aria-describedby'));
-      return {description: description && description.textContent, last: window.__announcements[2],
+      return {description: description && description.textContent, said: window.__announcements.slice(),
               name: view.getAttribute('aria-label'), live: document.getElementById('zk-live').getAttribute('aria-live')};
     });
-    check(described.description === described.last && described.last.startsWith(kSays.choice),
-          `the view describes itself as "${described.description}", not as the choice screen it announced`);
-    check(!!described.name, 'the view has no accessible name');
-    check(described.live === 'polite', 'the announcements go to no live region');
+    const focused = await described();
+    check(focused.description !== focused.said[2],
+          'the view\'s description changed to the choice screen while the view had the focus');
+    check(!!focused.name, 'the view has no accessible name');
+    check(focused.live === 'polite', 'the announcements go to no live region');
 
     // Coming back from another program: the page's return to the foreground gives the view the
-    // keys again.
+    // keys again, and the view is described by the screen it shows.
     await page.evaluate(() => {
       document.activeElement.blur();
       window.dispatchEvent(new FocusEvent('focus'));
     });
     await viewHasKeys(page, 'after the page came back to the foreground');
+    const refocused = await described();
+    check(refocused.description === refocused.said[2] && refocused.said[2].startsWith(kSays.choice),
+          `the view describes itself as "${refocused.description}", not as the choice screen it announced`);
 
     // Into the reveal; once its first cards are on the canvas, the space bar is held down.
     await page.keyboard.press(space);

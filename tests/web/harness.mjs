@@ -38,14 +38,18 @@ export const kBrowsers = {
 
 // A headless browser with a profile of its own, which goes with it. With touch, Firefox takes its
 // pointer for a touch screen's, which the page's media queries then see; Chromium learns of touch
-// from each page's viewport (openSite), as Firefox cannot.
-export async function launch(name, {touch} = {}) {
+// from each page's viewport (openSite), as Firefox cannot. For a screen reader, the browser shows
+// its window on the display and gives the accessibility bus its page, which Chromium does only
+// when told and Firefox when the desktop asks for it (GNOME_ACCESSIBILITY).
+export async function launch(name, {touch, screenReader = false} = {}) {
   const which = kBrowsers[name];
   const args = name === 'chromium'
     ? ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none', '--force-device-scale-factor=1']
     : [];
+  if (screenReader && name === 'chromium') args.push('--force-renderer-accessibility');
   const extraPrefsFirefox = touch ? {'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1} : {};
-  return puppeteer.launch({...which, headless: true, args, extraPrefsFirefox, protocolTimeout: 30000});
+  const env = screenReader ? {...process.env, GNOME_ACCESSIBILITY: '1'} : process.env;
+  return puppeteer.launch({...which, headless: !screenReader, args, extraPrefsFirefox, env, protocolTimeout: 30000});
 }
 
 // How long a wait for the page's answer to input may take, on a machine whose cores are busy.

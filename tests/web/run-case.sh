@@ -5,14 +5,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 site=${3:?usage: run-case.sh CASE BROWSER SITE DESKTOP_SCREENS [TEST_FILE]}
 test_file=${5:-browser-test.mjs}
-if [[ ! -f "$site/index.html" ]]; then
-  echo "skipped: there is no site in $site (./web --build writes it)"
-  exit 77
-fi
-if [[ ! -d "$here/node_modules/puppeteer-core" ]]; then
-  echo "skipped: puppeteer-core is not installed (tests/web/prepare installs it)"
-  exit 77
-fi
+source "$here/prepared.sh" "$site"
 # Each browser keeps its profile and caches in a home of its own, which goes with the test.
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT

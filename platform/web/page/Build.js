@@ -135,11 +135,22 @@ var LibraryZenkaroBuild = {
     canvas.className = 'zk-view';
     canvas.tabIndex = 0;
     canvas.hidden = true;
-    canvas.setAttribute('role', 'application');
+    // A group, named and described: as an application, the role a view that takes its own keys
+    // would have, some screen readers take it for a document of its own and say nothing of the
+    // menus the focus moves to from it; as a canvas or an image, they say its description twice.
+    canvas.setAttribute('role', 'group');
     var description = document.createElement('div');
     description.id = 'zk-description-' + id;
-    description.className = 'zk-offscreen';
+    // Hidden, so that a screen reader reading the page does not read the words a second time;
+    // a description is taken from its element all the same.
+    description.hidden = true;
     canvas.setAttribute('aria-describedby', description.id);
+    // The view takes the last screen's words as its description when it takes the focus, so that
+    // they are read with its name; while it has the focus, the live region says each new screen.
+    canvas.addEventListener('focus', function() {
+      var w = ZK.windows[id];
+      if (description.textContent !== w.said) description.textContent = w.said;
+    });
     // The sunken edge is drawn around the canvas, not as its border, which a browser would round
     // to pixels of its own choosing when the frame is scaled.
     canvas.style.setProperty('--zk-edge', edge + 'px');
@@ -147,7 +158,7 @@ var LibraryZenkaroBuild = {
     document.body.appendChild(description);
     var offscreen = document.createElement('canvas');
     ZK.windows[id] = {kind: 'child', element: canvas, canvas: canvas, offscreen: offscreen,
-                      description: description, edge: edge, x: x, y: y, width: 0, height: 0};
+                      description: description, said: '', edge: edge, x: x, y: y, width: 0, height: 0};
   },
 
   zk_make_dialog: function(id, ownerId, caption, width, height, enterCommand, cancelCommand) {
@@ -185,7 +196,13 @@ var LibraryZenkaroBuild = {
     p.style.width = width + 'px';
     p.style.minHeight = height + 'px';
     p.style.textAlign = UTF8ToString(align);
-    ZK.windows[id].client.appendChild(p);
+    // The dialog is described by its texts, which a screen reader says with its caption when the
+    // focus comes into it, as it does for a desktop dialog's labels.
+    var w = ZK.windows[id];
+    p.id = w.element.id + '-text-' + w.client.querySelectorAll('p').length;
+    w.element.setAttribute('aria-describedby',
+                           ((w.element.getAttribute('aria-describedby') || '') + ' ' + p.id).trim());
+    w.client.appendChild(p);
   },
 
   zk_add_dialog_icon: function(id, x, y, size) {
@@ -264,12 +281,16 @@ var LibraryZenkaroBuild = {
     if (w) w.element.setAttribute('aria-label', UTF8ToString(text));
   },
 
-  // Each announcement is heard as new, even when it says what the last one did; the view keeps
-  // it as its description, which is read when it takes the focus.
+  // Each announcement is heard as new, even when it says what the last one did, and heard once:
+  // the live region says it, and the view's description takes it only while the view has not the
+  // focus, since a change of the focused element's description is spoken too, in some browsers.
   zk_announce: function(id, text) {
     var w = ZK.windows[id];
     var said = UTF8ToString(text);
-    if (w && w.description) w.description.textContent = said;
+    if (w && w.description) {
+      w.said = said;
+      if (document.activeElement !== w.element) w.description.textContent = said;
+    }
     var live = document.getElementById('zk-live');
     live.textContent = '';
     var line = document.createElement('p');
@@ -291,9 +312,10 @@ var LibraryZenkaroBuild = {
     ZK.closeMenu(false);
     var ended = document.getElementById('zk-ended');
     ended.hidden = false;
+    // The live region says it, once: the paragraph taking the focus as well would be read again,
+    // and in some browsers only as far as its first line.
     var live = document.getElementById('zk-live');
     live.textContent = ended.textContent;
-    ended.focus();
   }
 };
 
