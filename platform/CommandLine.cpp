@@ -262,9 +262,13 @@ void sayProblem(const std::string& command, const std::string& problem) {
     AfxSayLine(command + ": " + problem);
 }
 
-// Writes the text on standard output. A text that cannot be written there, as to a full disk or
-// a closed descriptor, is a failure with its reason on standard error, as other commands say it.
+// Writes the text on standard output, unless the system shows it its own way. A text that
+// cannot be written, as to a full disk or a closed descriptor, is a failure with its reason on
+// standard error, as other commands say it.
 int writeOut(const std::string& text, const std::string& command) {
+    if (AfxShowAnswer(text)) {
+        return 0;
+    }
     const std::string bytes = AfxTerminalFromUtf8(text);
     errno = 0;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();

@@ -177,6 +177,11 @@ void AfxSayLine(std::string_view line) {
     AfxSayTerminalLine(AfxTerminalFromUtf8(line) + '\n');
 }
 
+// Standard output is the one way here: AfxPrepareTerminal opens a closed one on /dev/null.
+bool AfxShowAnswer(std::string_view) {
+    return false;
+}
+
 void AfxSayTerminalLine(std::string_view bytes) {
     static std::mutex guard;
     static bool stuck = false;

@@ -22,3 +22,10 @@ std::string AfxTerminalFromUtf8(std::string_view text);
 // that does not take it is given a moment; after that the line is dropped, and so is every later
 // one, so that the program goes on, or ends, as it would have.
 void AfxSayLine(std::string_view line);
+
+// Shows the answer the program was asked for (the help or the version) where the system has a way
+// of its own to show it, and says whether it did; when it says false, the answer is written on
+// standard output. On Windows a console is written in UTF-16, and a program started with no
+// terminal at all, by a double-click, shows the answer in a message box and returns once it is
+// closed.
+bool AfxShowAnswer(std::string_view text);

@@ -14,6 +14,11 @@ std::string AfxTerminalFromUtf8(std::string_view text) {
     return std::string(text);
 }
 
+// The page gives the program its standard output, which the browser shows in its console.
+bool AfxShowAnswer(std::string_view) {
+    return false;
+}
+
 void AfxSayLine(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }

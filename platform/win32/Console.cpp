@@ -1,48 +1,72 @@
-// Standard streams on the starting console, their code page, and the message box.
+// Standard streams on the starting console, what is written to a console, and the message box.
 #include "win32/Console.h"
 
 #include "win32/Utf16.h"
 
 #include <windows.h>
 
-#include <cstdio>
-
 namespace {
 
-bool leadsSomewhere(DWORD stream) {
-    HANDLE handle = GetStdHandle(stream);
+HANDLE handleOf(AfxStandardStream stream) {
+    return GetStdHandle(stream == AfxStandardStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+}
+
+bool leadsSomewhere(HANDLE handle) {
     return handle && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+bool isConsole(HANDLE handle) {
+    DWORD mode = 0;
+    return leadsSomewhere(handle) && GetConsoleMode(handle, &mode);
 }
 
 } // namespace
 
+// The console is written through its handle alone, never through the C run-time's streams:
+// those were set up at start with nowhere to go, and Wine's run-time cannot open them again on
+// the console (freopen of "CONOUT$" fails there).
 void AfxAttachStartingConsole() {
-    const bool output = leadsSomewhere(STD_OUTPUT_HANDLE);
-    const bool error = leadsSomewhere(STD_ERROR_HANDLE);
+    const bool output = leadsSomewhere(GetStdHandle(STD_OUTPUT_HANDLE));
+    const bool error = leadsSomewhere(GetStdHandle(STD_ERROR_HANDLE));
     if ((output && error) || !AttachConsole(ATTACH_PARENT_PROCESS)) {
         return;
     }
-    if (!output) {
-        std::freopen("CONOUT$", "w", stdout);
+    // Attaching may leave the standard handles as they were; those that lead nowhere are given
+    // the console's screen buffer.
+    const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                       0, nullptr);
+    if (console == INVALID_HANDLE_VALUE) {
+        return;
     }
-    if (!error) {
-        std::freopen("CONOUT$", "w", stderr);
+    if (!output && !isConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
+        SetStdHandle(STD_OUTPUT_HANDLE, console);
+    }
+    if (!error && !isConsole(GetStdHandle(STD_ERROR_HANDLE))) {
+        SetStdHandle(STD_ERROR_HANDLE, console);
     }
 }
 
-bool AfxStandardErrorLeadsSomewhere() {
-    return leadsSomewhere(STD_ERROR_HANDLE);
+bool AfxStreamLeadsSomewhere(AfxStandardStream stream) {
+    return leadsSomewhere(handleOf(stream));
 }
 
-unsigned AfxStandardCodePage() {
-    DWORD mode = 0;
-    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) ? GetConsoleOutputCP() : CP_UTF8;
+bool AfxWriteToConsole(AfxStandardStream stream, std::string_view text) {
+    const HANDLE handle = handleOf(stream);
+    if (!isConsole(handle)) {
+        return false;
+    }
+    const std::wstring wide = AfxWide(text);
+    DWORD written = 0;
+    return WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) &&
+           written == wide.size();
 }
 
 unsigned AfxCommandLineCodePage() {
     return CP_ACP;
 }
 
-void AfxShowMessageBox(std::string_view line) {
-    MessageBoxW(nullptr, AfxWide(line).c_str(), L"Vandrel - Zenkaro", MB_OK | MB_ICONERROR);
+void AfxShowMessageBox(std::string_view text, AfxMessageKind kind) {
+    const UINT icon = kind == AfxMessageKind::Problem ? MB_ICONERROR : MB_ICONINFORMATION;
+    MessageBoxW(nullptr, AfxWide(text).c_str(), L"Vandrel - Zenkaro", MB_OK | icon);
 }

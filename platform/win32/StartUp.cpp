@@ -32,7 +32,9 @@ AfxWindowSystemOptions AfxGetWindowSystemOptions() {
 
 // A session without a desktop (a service's, or Wine's with no X display to show on) cannot make
 // windows; a hidden window of the system's own class, made and destroyed at once, finds that out
-// here, so that the run ends with one line saying so instead of a frame that fails later.
+// here, so that the run ends with one line saying so instead of a frame that fails later. The
+// line is in Windows' terms, which is where the program runs; Wine tells of the X display in
+// its own diagnostics, and ./windows before it starts Wine.
 std::unique_ptr<AfxRunningWindowSystem> AfxStartWindowSystem(const AfxStartParameters& start) {
     SetLastError(0);
     HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
@@ -40,8 +42,7 @@ std::unique_ptr<AfxRunningWindowSystem> AfxStartWindowSystem(const AfxStartParam
     if (!probe) {
         const DWORD error = GetLastError();
         AfxSayLine(start.command + ": Windows cannot make a window here (no desktop to show it on" +
-                   (error != 0 ? ": " + describeError(error) : std::string()) +
-                   "); under Wine, set DISPLAY to a running X display");
+                   (error != 0 ? ": " + describeError(error) : std::string()) + ")");
         return nullptr;
     }
     DestroyWindow(probe);

@@ -5,15 +5,17 @@
 #
 # A Debian 12 (bookworm) minbase, made with mmdebstrap from the Debian mirror that apt uses here,
 # is unpacked afresh; SOURCE_DIR's committed tree is cloned into it as /root/zenkaro; and each
-# COMMAND (by default "./run --version", then "./web --build") runs there in turn, as root, with
-# no more environment than HOME, PATH and TERM=dumb, and no locale: a bare system has none. Each
-# command runs in a mount and process namespace of its own, so the /proc, /dev and /tmp mounted
-# for it, and every process it leaves behind, go with it, even when this script is killed.
+# COMMAND (by default "./run --version", then "./web --build", then "./windows --build") runs
+# there in turn, as root, with no more environment than HOME, PATH and TERM=dumb, and no locale: a
+# bare system has none. Each command runs in a mount and process namespace of its own, so the
+# /proc, /dev and /tmp mounted for it, and every process it leaves behind, go with it, even when
+# this script is killed.
 #
 # One line per command gives the packages it installed, the megabytes (10^6 bytes) of packages
 # it downloaded and installed, and the seconds it took. A command that fails ends the test with
-# its last 40 lines of output. "./run --version" must print the version line, and
-# "./web --build" a folder holding index.html and zenkaro.wasm.
+# its last 40 lines of output. "./run --version" must print the version line, "./web --build" a
+# folder holding index.html and zenkaro.wasm, and "./windows --build" the path of a Windows
+# executable.
 #
 # Needs root, mount and process namespaces, and mmdebstrap; where one is missing it skips (77).
 set -euo pipefail
@@ -21,7 +23,7 @@ export LC_ALL=C.UTF-8
 source_dir=${1:?usage: bare-debian.sh SOURCE_DIR [COMMAND ...]}
 shift
 commands=("$@")
-((${#commands[@]})) || commands=("./run --version" "./web --build")
+((${#commands[@]})) || commands=("./run --version" "./web --build" "./windows --build")
 
 suite=bookworm
 variant=minbase
@@ -314,6 +316,10 @@ for i in "${!commands[@]}"; do
       for file in index.html zenkaro.wasm; do
         [[ -f $root$said/$file ]] || fail "the site's folder $said, that '$command' printed, holds no $file"
       done
+      ;;
+    "./windows --build")
+      [[ $said == /*/zenkaro.exe && $(head -c 2 "$root$said" 2>/dev/null) == MZ ]] ||
+        fail "'$command' printed '$said' last, not the path of a Windows executable"
       ;;
   esac
 done
