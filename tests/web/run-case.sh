@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs one browser test case (browser-test.mjs) once its site and node modules are in place;
+# Runs one browser test case (of browser-test.mjs, or of the script ZENKARO_WEB_TEST names) once its site and node modules are in place;
 # exits 77, skipped, when they are not.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,4 +15,4 @@ fi
 # Each browser keeps its profile and caches in a home of its own, which goes with the test.
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-HOME=$home XDG_RUNTIME_DIR=$home exec node "$here/browser-test.mjs" "$@"
+HOME=$home XDG_RUNTIME_DIR=$home exec node "$here/${ZENKARO_WEB_TEST:-browser-test.mjs}" "$@"
