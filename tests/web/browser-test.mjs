@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {execFileSync} from 'node:child_process';
-import {serveSite, launch, openSite, waitFor, waitForAnnouncements, grabView, readPpm, differences,
+import {openSite, waitFor, waitForAnnouncements, grabView, readPpm, differences, runCase,
         kBrowsers, kStart, kWait} from './harness.mjs';
 
 const [caseName, browserName, siteFolder, desktopScreens] = process.argv.slice(2);
@@ -458,19 +458,4 @@ async function checkRatio(page, title, ratio) {
   check(css[0] === 324 && css[1] === 424, `ratio ${ratio}: the view takes ${css} CSS pixels with its edge, not 324,424`);
 }
 
-const site = await serveSite(siteFolder);
-const browser = await launch(browserName);
-try {
-  const errors = await cases[caseName](browser, site.url);
-  check(errors.length === 0, `the page's console has errors: ${errors.join(' | ')}`);
-} catch (error) {
-  failures.push(String(error && error.stack || error));
-} finally {
-  await browser.close();
-  site.close();
-}
-if (failures.length) {
-  console.log(`${caseName} in ${browserName} failed:\n  ${failures.join('\n  ')}`);
-  process.exit(1);
-}
-console.log(`${caseName} in ${browserName}: passed`);
+await runCase(cases[caseName], caseName, browserName, siteFolder, failures);

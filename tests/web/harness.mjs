@@ -50,6 +50,29 @@ export async function launch(name) {
   return puppeteer.launch({...which, headless: true, args, protocolTimeout: 30000});
 }
 
+// Runs a case in a new browser against the site served from its folder, and ends the test: a
+// case is given the browser and the site's address, adds to failures what it finds wrong, and
+// returns the errors of its pages' consoles, which fail it too. Exits 0 when the case passed and 1
+// when it failed, saying why.
+export async function runCase(run, caseName, browserName, siteFolder, failures) {
+  const site = await serveSite(siteFolder);
+  const browser = await launch(browserName);
+  try {
+    const errors = await run(browser, site.url);
+    if (errors.length) failures.push(`the page's console has errors: ${errors.join(' | ')}`);
+  } catch (error) {
+    failures.push(String(error && error.stack || error));
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+  if (failures.length) {
+    console.log(`${caseName} in ${browserName} failed:\n  ${failures.join('\n  ')}`);
+    process.exit(1);
+  }
+  console.log(`${caseName} in ${browserName}: passed`);
+}
+
 // How long a wait for the page's answer to input may take, on a machine whose cores are busy.
 export const kWait = 5000;
 // How long the page may take to start: to fetch and compile its WebAssembly and paint the title.

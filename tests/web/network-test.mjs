@@ -7,7 +7,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {serveSite, launch, openSite, waitFor, waitForAnnouncements, kBrowsers, kStart} from './harness.mjs';
+import {serveSite, openSite, waitFor, waitForAnnouncements, runCase, kBrowsers, kStart} from './harness.mjs';
 
 const [caseName, browserName, siteFolder] = process.argv.slice(2);
 
@@ -191,19 +191,4 @@ const cases = {
   },
 };
 
-const browser = await launch(browserName);
-const site = await serveSite(siteFolder);
-try {
-  const errors = await cases[caseName](browser, site.url);
-  check(errors.length === 0, `the page's console has errors: ${errors.join(' | ')}`);
-} catch (error) {
-  failures.push(String(error && error.stack || error));
-} finally {
-  await browser.close();
-  site.close();
-}
-if (failures.length) {
-  console.log(`${caseName} in ${browserName} failed:\n  ${failures.join('\n  ')}`);
-  process.exit(1);
-}
-console.log(`${caseName} in ${browserName}: passed`);
+await runCase(cases[caseName], caseName, browserName, siteFolder, failures);
