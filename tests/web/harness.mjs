@@ -103,9 +103,9 @@ export async function waitFor(page, what, fn, ms = kWait, ...args) {
 // region's announcements from the moment the page is parsed: the live region is part of the page
 // itself, and the program makes its first announcement only after its WebAssembly has loaded.
 // The page counts its display frames in window.__frames, and notes with each announcement the
-// frame it came in.
-export async function openSite(browser, url, {seed, viewport, touch} = {}) {
-  const page = await browser.newPage();
+// frame it came in. A page made beforehand, to be set up before it loads, may be given.
+export async function openSite(browser, url, {seed, viewport, touch, page: given} = {}) {
+  const page = given || await browser.newPage();
   page.setDefaultTimeout(kWait);
   const errors = [];
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });

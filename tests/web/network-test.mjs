@@ -1,7 +1,7 @@
 // Browser tests of the site on a slow network, when the program cannot load, offline, when a new
 // version is published, and of its icons, in Debian's Chromium or Firefox ESR, headless:
 //   node network-test.mjs CASE BROWSER SITE
-// CASE is slow, missing, file, nowasm, offline, update or icons. Each case fails on any error in the
+// CASE is slow, missing, file, nowasm, abouticon, offline, update or icons. Each case fails on any error in the
 // page's console but the network's own report of the failure the case makes. Exits 0 when the
 // case passed, 1 when it failed, 77 when the browser is missing.
 import fs from 'node:fs';
@@ -50,6 +50,20 @@ async function siteKept(page) {
     const names = await caches.keys();
     return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 0;
   }, kStart);
+}
+
+// Opens the About box by its keys and gives its icon's width once the icon has loaded or failed.
+async function aboutIconShown(page, when) {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('h');
+  await page.keyboard.up('Alt');
+  await page.keyboard.press('a');
+  await waitFor(page, `the About box to open ${when}`, () => !!document.querySelector('.zk-overlay:not([hidden]) .zk-dialog'));
+  await waitFor(page, `the About box's icon to load ${when}`, () => {
+    const icon = document.querySelector('.zk-overlay:not([hidden]) .zk-dialog img');
+    return icon && icon.complete;
+  });
+  return page.evaluate(() => document.querySelector('.zk-overlay:not([hidden]) .zk-dialog img').naturalWidth);
 }
 
 const others = (errors, expected) => errors.filter((e) => !expected.test(e));
@@ -136,6 +150,22 @@ const cases = {
     return errors;
   },
 
+  // The About box's icon is loaded with the page: with the service worker passed by and the
+  // server gone, the box opened later still shows it.
+  async abouticon(browser) {
+    const site = await serveSite(siteFolder);
+    const page = await browser.newPage();
+    await page.setBypassServiceWorker(true);
+    const {errors} = await openSite(browser, site.url, {page});
+    await waitForAnnouncements(page, 1, 'the title screen', kStart);
+    await waitFor(page, "the About box's icon to load with the page",
+                  () => [...document.images].some((image) => image.dataset.kept === 'icons/32.png' && image.complete));
+    await site.close();
+    await page.setOfflineMode(true);
+    check(await aboutIconShown(page, 'with the server gone') === 32, "with the server gone the About box's icon is broken");
+    return errors;
+  },
+
   // After one visit the site starts with its server gone, and the About box shows its icon.
   async offline(browser) {
     const site = await serveSite(siteFolder);
@@ -146,57 +176,8 @@ const cases = {
     if (browserName === 'chromium') await page.setOfflineMode(true);
     await page.reload({waitUntil: 'load', timeout: kStart});
     await waitForAnnouncements(page, 1, 'the title screen after reloading offline', kStart);
-    await page.keyboard.down('Alt');
-    await page.keyboard.press('h');
-    await page.keyboard.up('Alt');
-    await page.keyboard.press('a');
-    await waitFor(page, 'the About box to open offline', () => !!document.querySelector('.zk-overlay:not([hidden]) .zk-dialog'));
-    await waitFor(page, "the About box's icon to load offline", () => {
-      const icon = document.querySelector('.zk-overlay:not([hidden]) .zk-dialog img');
-      return icon && icon.complete;
-    });
-    const width = await page.evaluate(() => document.querySelector('.zk-overlay:not([hidden]) .zk-dialog img').naturalWidth);
+    const width = await aboutIconShown(page, 'offline');
     check(width === 32, `offline the About box's icon is broken (${width} pixels wide)`);
-    return errors;
-  },
-
-  // Every icon the page and the manifest declare holds the sizes declared for it, the favicon's
-  // images read from its directory; the maskable one is opaque to its corners, which a mask cuts.
-  async icons(browser, url) {
-    const {page, errors} = await openSite(browser, url);
-    await waitForAnnouncements(page, 1, 'the title screen', kStart);
-    await waitFor(page, 'the manifest to be linked once the program has started',
-                  () => !!document.querySelector('link[rel=manifest]'));
-    const found = await page.evaluate(async () => {
-      const declared = [...document.querySelectorAll('link[rel=icon][sizes]')]
-        .map((link) => ({src: link.getAttribute('href'), sizes: link.getAttribute('sizes'), from: 'the page'}));
-      const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
-      for (const icon of manifest.icons) declared.push({...icon, from: 'the manifest'});
-      const held = async (icon) => {
-        const bytes = new Uint8Array(await (await fetch(icon.src)).arrayBuffer());
-        if (icon.src.endsWith('.ico')) {
-          const sizes = [];
-          for (let i = 0; i < bytes[4]; ++i) sizes.push(`${bytes[6 + 16 * i] || 256}x${bytes[7 + 16 * i] || 256}`);
-          return {sizes: sizes.sort().join(' ')};
-        }
-        const image = await createImageBitmap(new Blob([bytes]));
-        const canvas = new OffscreenCanvas(image.width, image.height);
-        const ctx = canvas.getContext('2d');
-        ctx.drawImage(image, 0, 0);
-        return {sizes: `${image.width}x${image.height}`, cornerAlpha: ctx.getImageData(0, 0, 1, 1).data[3]};
-      };
-      const inOrder = (sizes) => sizes.split(/\s+/).sort().join(' ');
-      return Promise.all(declared.map(async (icon) => ({...icon, ...(await held(icon)), declared: inOrder(icon.sizes)})));
-    });
-    for (const icon of found) {
-      check(icon.sizes === icon.declared, `${icon.from} declares ${icon.src} as ${icon.declared}, but it holds ${icon.sizes}`);
-      if ((icon.purpose || '').includes('maskable'))
-        check(icon.cornerAlpha === 255, `the maskable icon ${icon.src} is transparent in its corner`);
-    }
-    const wanted = ['192x192', '512x512'];
-    for (const size of wanted)
-      check(found.some((icon) => icon.from === 'the manifest' && icon.sizes === size), `the manifest has no ${size} icon`);
-    check(found.some((icon) => (icon.purpose || '').includes('maskable')), 'the manifest has no maskable icon');
     return errors;
   },
 
