@@ -181,6 +181,46 @@ const cases = {
     return errors;
   },
 
+  // Every icon the page and the manifest declare holds the sizes declared for it, the favicon's
+  // images read from its directory; the maskable one is opaque to its corners, which a mask cuts.
+  async icons(browser, url) {
+    const {page, errors} = await openSite(browser, url);
+    await waitForAnnouncements(page, 1, 'the title screen', kStart);
+    await waitFor(page, 'the manifest to be linked once the program has started',
+                  () => !!document.querySelector('link[rel=manifest]'));
+    const found = await page.evaluate(async () => {
+      const declared = [...document.querySelectorAll('link[rel=icon][sizes]')]
+        .map((link) => ({src: link.getAttribute('href'), sizes: link.getAttribute('sizes'), from: 'the page'}));
+      const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+      for (const icon of manifest.icons) declared.push({...icon, from: 'the manifest'});
+      const held = async (icon) => {
+        const bytes = new Uint8Array(await (await fetch(icon.src)).arrayBuffer());
+        if (icon.src.endsWith('.ico')) {
+          const sizes = [];
+          for (let i = 0; i < bytes[4]; ++i) sizes.push(`${bytes[6 + 16 * i] || 256}x${bytes[7 + 16 * i] || 256}`);
+          return {sizes: sizes.sort().join(' ')};
+        }
+        const image = await createImageBitmap(new Blob([bytes]));
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const ctx = canvas.getContext('2d');
+        ctx.drawImage(image, 0, 0);
+        return {sizes: `${image.width}x${image.height}`, cornerAlpha: ctx.getImageData(0, 0, 1, 1).data[3]};
+      };
+      const inOrder = (sizes) => sizes.split(/\s+/).sort().join(' ');
+      return Promise.all(declared.map(async (icon) => ({...icon, ...(await held(icon)), declared: inOrder(icon.sizes)})));
+    });
+    for (const icon of found) {
+      check(icon.sizes === icon.declared, `${icon.from} declares ${icon.src} as ${icon.declared}, but it holds ${icon.sizes}`);
+      if ((icon.purpose || '').includes('maskable'))
+        check(icon.cornerAlpha === 255, `the maskable icon ${icon.src} is transparent in its corner`);
+    }
+    const wanted = ['192x192', '512x512'];
+    for (const size of wanted)
+      check(found.some((icon) => icon.from === 'the manifest' && icon.sizes === size), `the manifest has no ${size} icon`);
+    check(found.some((icon) => (icon.purpose || '').includes('maskable')), 'the manifest has no maskable icon');
+    return errors;
+  },
+
   // A published version takes over: its worker keeps it in a cache of its own, deletes the old
   // one, and the next load is the new version.
   async update(browser) {
