@@ -61,11 +61,13 @@ async function titleLoad(context, url) {
     const b = window.__bench;
     return b.presents.length && b.looks.length > b.presents[b.presents.length - 1].frame + 1;
   }, {polling: 'raf', timeout: kWait});
-  const shown = await page.evaluate(() => {
-    const looks = window.__bench.looks;
-    const last = looks[looks.length - 1].look;
-    return looks.find((l) => l.look === last).t;
+  const {shown, presented} = await page.evaluate(() => {
+    const b = window.__bench;
+    const last = b.looks[b.looks.length - 1].look;
+    return {shown: b.looks.find((l) => l.look === last).t, presented: b.presents[b.presents.length - 1].t};
   });
+  // A frame cannot show the title before the title has been presented.
+  if (shown < presented) throw new Error(`the title's frame at ${shown} ms comes before its present at ${presented} ms`);
   await page.close();
   return shown;
 }
