@@ -6,6 +6,13 @@ const kCache = 'zenkaro-@ZENKARO_SITE_VERSION@';
 const kFiles = [@ZENKARO_SITE_FILES@];
 
 self.addEventListener('install', (event) => {
+  // Where the browser can route requests itself (Chromium), the site's requests go to the cache
+  // without starting this worker, which would hold up every load by its start-up; what the cache
+  // does not hold goes to the network.
+  if (event.addRoutes) {
+    event.addRoutes({condition: {urlPattern: new URLPattern({pathname: new URL('*', self.registration.scope).pathname})},
+                     source: {cacheName: kCache}});
+  }
   event.waitUntil(caches.open(kCache)
     // Past the HTTP cache, which may still hold an older version's files.
     .then((cache) => cache.addAll(kFiles.map((file) => new Request(file, {cache: 'reload'}))))
