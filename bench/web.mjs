@@ -8,8 +8,7 @@
 // with drawImage, which is timed, and a requestAnimationFrame loop numbers the display frames.
 // On a page load the same loop reads the view's pixels at every display frame: the title is on
 // screen from the first frame whose pixels are those the view holds once the title has been
-// announced, at the time that frame's callback ran (its own time stamp is the frame's start,
-// which may come before the present it shows).
+// announced, at the time that frame's callback ran.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -39,8 +38,10 @@ async function watch(page, {pixels} = {}) {
         bench.presents.push({t: performance.now(), frame: bench.frames.length});
       return draw.apply(this, args);
     };
-    const tick = (t) => {
-      bench.frames.push(t);
+    // Each frame is timed when its callback runs: the time stamp it is given is the frame's
+    // start, which can come before the key press or the present the frame shows.
+    const tick = () => {
+      bench.frames.push(performance.now());
       if (pixels) bench.looks.push({t: performance.now(), look: look()});
       requestAnimationFrame(tick);
     };
