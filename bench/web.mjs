@@ -1,11 +1,14 @@
 // The browser build's figures in headless Chromium and Firefox ESR, measured from the page's own
 // clocks: navigation to the title on screen, press to presented, the reveal's length, the
-// dissolve's frames, and the sizes of the wasm and the script.
+// dissolve's frames, and the sizes of what the first load fetches.
 //
 //   node bench/web.mjs SITE LOADS PERFORMANCES
 //
 // Prints the table in Markdown. The page is watched, not changed: the view's canvas is presented
 // with drawImage, which is timed, and a requestAnimationFrame loop numbers the display frames.
+// On a page load the same loop reads the view's pixels at every display frame: the title is on
+// screen from the first frame whose pixels are those the view holds once the title has been
+// announced, at the time that frame's callback ran.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -17,19 +20,57 @@ const performances = +performancesArg || 3;
 const kFrame = 1000 / 60;
 const kLatencyScreens = {1: 'move rules', 2: 'choice', 4: 'first step', 12: 'arrival', 13: 'game over'};
 
-async function watch(page) {
-  await page.evaluateOnNewDocument(() => {
-    const bench = window.__bench = {presents: [], frames: [], keys: []};
+async function watch(page, {pixels} = {}) {
+  await page.evaluateOnNewDocument((pixels) => {
+    const bench = window.__bench = {presents: [], frames: [], keys: [], looks: []};
+    // A cheap digest of the view's pixels, to find the first frame that looks as the last does.
+    const look = () => {
+      const view = document.querySelector('canvas.zk-view');
+      if (!view || view.hidden || !view.width) return 0;
+      const data = new Uint32Array(view.getContext('2d').getImageData(0, 0, view.width, view.height).data.buffer);
+      let h = 2166136261;
+      for (let i = 0; i < data.length; ++i) h = Math.imul(h ^ data[i], 16777619);
+      return h >>> 0;
+    };
     const draw = CanvasRenderingContext2D.prototype.drawImage;
     CanvasRenderingContext2D.prototype.drawImage = function(...args) {
       if (this.canvas.classList.contains('zk-view'))
         bench.presents.push({t: performance.now(), frame: bench.frames.length});
       return draw.apply(this, args);
     };
-    const tick = (t) => { bench.frames.push(t); requestAnimationFrame(tick); };
+    // Each frame is timed when its callback runs: the time stamp it is given is the frame's
+    // start, which can come before the key press or the present the frame shows.
+    const tick = () => {
+      bench.frames.push(performance.now());
+      if (pixels) bench.looks.push({t: performance.now(), look: look()});
+      requestAnimationFrame(tick);
+    };
     requestAnimationFrame(tick);
     document.addEventListener('keydown', (e) => bench.keys.push(e.timeStamp), true);
+  }, !!pixels);
+}
+
+// Navigation to the first display frame that shows the title: the page is loaded until the title
+// is announced and a frame after its last present has been read, and the first frame that looked
+// as that one did is the one the title came in.
+async function titleLoad(context, url) {
+  const page = await context.newPage();
+  await watch(page, {pixels: true});
+  await openSiteOn(page, url);
+  await waitForAnnouncements(page, 1, 'the title screen', kStart);
+  await page.waitForFunction(() => {
+    const b = window.__bench;
+    return b.presents.length && b.looks.length > b.presents[b.presents.length - 1].frame + 1;
+  }, {polling: 'raf', timeout: kWait});
+  const {shown, presented} = await page.evaluate(() => {
+    const b = window.__bench;
+    const last = b.looks[b.looks.length - 1].look;
+    return {shown: b.looks.find((l) => l.look === last).t, presented: b.presents[b.presents.length - 1].t};
   });
+  // A frame cannot show the title before the title has been presented.
+  if (shown < presented) throw new Error(`the title's frame at ${shown} ms comes before its present at ${presented} ms`);
+  await page.close();
+  return shown;
 }
 
 function median(values) {
@@ -48,21 +89,23 @@ function shownAt(bench, present) {
 
 async function measure(name, url) {
   const browser = await launch(name);
-  const title = [];
+  // Without a cache: each load in a context of its own, with neither the HTTP cache nor the
+  // service worker's. With it: after a first visit, once the service worker keeps the site.
+  const cold = [];
   for (let i = 0; i < loads; ++i) {
-    const page = await browser.newPage();
-    await watch(page);
-    const {page: p} = {page};
-    await openSiteOn(p, url);
-    await waitForAnnouncements(p, 1, 'the title screen', kStart);
-    await p.waitForFunction(() => {
-      const b = window.__bench;
-      return b.presents.length && b.frames.length > b.presents[b.presents.length - 1].frame;
-    }, {polling: 'raf'});
-    const b = await p.evaluate(() => window.__bench);
-    title.push(shownAt(b, b.presents[b.presents.length - 1]));
-    await p.close();
+    const context = await browser.createBrowserContext();
+    cold.push(await titleLoad(context, url));
+    await context.close();
   }
+  const context = await browser.createBrowserContext();
+  const first = await context.newPage();
+  await openSiteOn(first, url);
+  await first.waitForFunction(async () => navigator.serviceWorker.controller && (await caches.keys()).length === 1,
+                              {polling: 100, timeout: kStart});
+  await first.close();
+  const title = [];
+  for (let i = 0; i < loads; ++i) title.push(await titleLoad(context, url));
+  await context.close();
   const latency = Object.fromEntries(Object.keys(kLatencyScreens).map((s) => [s, []]));
   const reveals = [], dissolveFrames = [], dissolveLengths = [];
   const space = name === 'firefox' ? ' ' : 'Space';
@@ -94,7 +137,7 @@ async function measure(name, url) {
     await page.close();
   }
   await browser.close();
-  return {title, latency, reveals, dissolveFrames, dissolveLengths};
+  return {title, cold, latency, reveals, dissolveFrames, dissolveLengths};
 }
 
 async function openSiteOn(page, url) {
@@ -110,9 +153,12 @@ async function openSiteOn(page, url) {
   await page.goto(url, {waitUntil: 'load'});
 }
 
+// What the first load fetches before the title: the page, its style, the program and the
+// caption's icon with the favicon.
+const kFirstLoad = ['index.html', 'zenkaro.css', 'zenkaro.js', 'zenkaro.wasm', 'icons/16.png', 'favicon.ico'];
 function sizes(folder) {
   const out = {};
-  for (const file of ['zenkaro.wasm', 'zenkaro.js', 'index.html', 'zenkaro.css']) {
+  for (const file of kFirstLoad) {
     const bytes = fs.readFileSync(path.join(folder, file));
     out[file] = {raw: bytes.length, gzip: zlib.gzipSync(bytes, {level: 9}).length};
   }
@@ -133,7 +179,8 @@ site.close();
 const rows = [];
 for (const [name, r] of Object.entries(results)) {
   const t = median(r.title);
-  rows.push(`| ${name}: navigation → title picture on screen, median / max | ${ms(t)} / ${ms(Math.max(...r.title))} | ≤ 150 ms | ${yes(t <= 150)} |`);
+  rows.push(`| ${name}: navigation → first frame showing the title, with the site kept, median / max | ${ms(t)} / ${ms(Math.max(...r.title))} | ≤ 100 ms | ${yes(t <= 100)} |`);
+  rows.push(`| ${name}: navigation → first frame showing the title, without a cache, median / max | ${ms(median(r.cold))} / ${ms(Math.max(...r.cold))} | — | — |`);
   for (const [screen, label] of Object.entries(kLatencyScreens)) {
     const v = r.latency[screen];
     const p95 = percentile(v, 0.95);
@@ -146,9 +193,9 @@ for (const [name, r] of Object.entries(results)) {
   rows.push(`| ${name}: a dissolve's length, median | ${ms(median(r.dissolveLengths))} | — | — |`);
 }
 const s = sizes(siteFolder);
-const total = s['zenkaro.wasm'].gzip + s['zenkaro.js'].gzip;
+const total = kFirstLoad.reduce((sum, file) => sum + s[file].gzip, 0);
 rows.push(`| zenkaro.wasm, raw / gzipped | ${kb(s['zenkaro.wasm'].raw)} / ${kb(s['zenkaro.wasm'].gzip)} | — | — |`);
 rows.push(`| zenkaro.js, raw / gzipped | ${kb(s['zenkaro.js'].raw)} / ${kb(s['zenkaro.js'].gzip)} | — | — |`);
-rows.push(`| index.html and zenkaro.css, gzipped | ${kb(s['index.html'].gzip + s['zenkaro.css'].gzip)} | — | — |`);
-rows.push(`| wasm and script, gzipped in all | ${kb(total)} | ≤ 80 KB | ${yes(total <= 80 * 1000)} |`);
+rows.push(`| index.html, zenkaro.css, the caption's icon and the favicon, gzipped | ${kb(total - s['zenkaro.wasm'].gzip - s['zenkaro.js'].gzip)} | — | — |`);
+rows.push(`| the first load, gzipped in all | ${kb(total)} (${(total / 1000).toFixed(1)} KB) | ≤ 60 KB | ${yes(total <= 60 * 1000)} |`);
 console.log(`| figure | measured | goal | met? |\n|---|---|---|---|\n${rows.join('\n')}`);

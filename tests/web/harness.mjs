@@ -28,7 +28,12 @@ export async function serveSite(folder) {
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+  // Closing ends the connections a browser keeps open too, so that the site is gone at once.
+  const close = () => new Promise((resolve) => {
+    server.close(resolve);
+    server.closeAllConnections();
+  });
+  return {url: `http://127.0.0.1:${server.address().port}/`, close};
 }
 
 export const kBrowsers = {
@@ -82,9 +87,9 @@ export async function waitFor(page, what, fn, ms = kWait, ...args) {
 // region's announcements from the moment the page is parsed: the live region is part of the page
 // itself, and the program makes its first announcement only after its WebAssembly has loaded.
 // The page counts its display frames in window.__frames, and notes with each announcement the
-// frame it came in.
-export async function openSite(browser, url, {seed, viewport, touch} = {}) {
-  const page = await browser.newPage();
+// frame it came in. A page made beforehand, to be set up before it loads, may be given.
+export async function openSite(browser, url, {seed, viewport, touch, page: given} = {}) {
+  const page = given || await browser.newPage();
   page.setDefaultTimeout(kWait);
   const errors = [];
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
@@ -209,7 +214,7 @@ export async function runCase(cases, caseName, browserName, siteFolder, failures
     failures.push(String(error && error.stack || error));
   } finally {
     await browser.close();
-    site.close();
+    await site.close();
   }
   if (failures.length) {
     console.log(`${caseName} in ${browserName} failed:\n  ${failures.join('\n  ')}`);

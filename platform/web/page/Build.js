@@ -17,9 +17,13 @@ var LibraryZenkaroBuild = {
       node.appendChild(document.createTextNode(text.slice(i + 2)));
       return text.charAt(i + 1).toLowerCase();
     },
+    // An icon from the copy the page keeps of it (index.html keeps those a window may show when
+    // the network has gone), or else from the site.
     icon: function(size) {
       var img = document.createElement('img');
-      img.src = 'icons/' + size + '.png';
+      var path = 'icons/' + size + '.png';
+      var kept = document.querySelector('img[data-kept="' + path + '"]');
+      img.src = kept ? kept.src : path;
       img.width = size;
       img.height = size;
       img.alt = '';
