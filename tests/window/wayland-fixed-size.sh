@@ -85,8 +85,10 @@ click() {
   local before
   before=$(released)
   xdotool mousemove "$1" "$2" click 1 mousemove 0 0
-  poll "the click at $1,$2 to reach the program" 30 test "$(released)" -gt "$before"
+  poll "the click at $1,$2 to reach the program" 30 released_more "$before"
 }
+# Counted afresh at each look of the poll.
+released_more() { (($(released) > $1)); }
 # Qt's decorations draw the maximise box 39 pixels left of the window's right edge and the minimise
 # box 63, both 15 pixels below its top; clicks go to both places of the window in the box.
 click_box_places() {
@@ -125,13 +127,7 @@ active_colour=$(convert "$xs_work/shot.png" -format "%[hex:p{$((main_x + 2)),$((
 main_active() { [[ $(pixel $((main_x - ox + 2)) $((main_y - oy + 2))) == "$active_colour" ]]; }
 
 click_box_places "$main_box"
-press() {
-  local before
-  before=$(xs_chars_taken)
-  xdotool key space
-  poll "the press to be taken" 30 test "$(xs_chars_taken)" -gt "$before"
-}
-press
+xs_press
 wait_for "the rules screen" 60 screen_is rules
 
 # The About box, opened from the menu; its caption is then the one in the active colour. The keys
@@ -140,7 +136,8 @@ wait_for "the rules screen" 60 screen_is rules
 # already be.
 popups=$(requests 'xdg_surface@[0-9]*\.get_popup')
 xdotool keydown alt+h
-poll "the help menu" 30 test "$(requests 'xdg_surface@[0-9]*\.get_popup')" -gt "$popups"
+popups_more() { (($(requests 'xdg_surface@[0-9]*\.get_popup') > $1)); }
+poll "the help menu" 30 popups_more "$popups"
 xdotool keyup alt+h
 xdotool key a
 # The bounds of what is drawn in the active caption's colour.
@@ -168,7 +165,7 @@ maximise "$main_toplevel" "$main_size"
 wait_for "the main window at its size again" 30 alone
 read -r now_x now_y <<<"$(corner_of "$(bounds)")"
 ox=$((ox + now_x - main_x)) oy=$((oy + now_y - main_y)) main_x=$now_x main_y=$now_y
-press
+xs_press
 wait_for "the choice screen after both maximises" 60 screen_is choice
 
 maximised=$(requests 'xdg_toplevel@[0-9]*\.set_maximized')
