@@ -97,7 +97,13 @@ start() {
   xs_app=$!
   xs_pids+=($xs_app)
   wait_for "the title picture" 60 shown
-  $wayland || poll "the main window" 30 xs_main_window_found
+  # Keys typed before the compositor has given the window the keyboard go nowhere.
+  if $wayland; then
+    poll "the main window to have the keyboard" 30 said_more 'wl_keyboard@[0-9]*\.enter\(' 0
+  else
+    poll "the main window" 30 xs_main_window_found
+    poll "the main window to be active" 30 xs_window_active
+  fi
 }
 running() { kill -0 "$xs_app" 2>/dev/null || fail "the program ended; $1"; }
 shown() { running "it never showed its title picture" && xs_title_shown; }
@@ -155,37 +161,39 @@ kwin_action() {
     --dest=org.kde.kglobalaccel /component/kwin org.kde.kglobalaccel.Component.invokeShortcut \
     "string:$1" >/dev/null || fail "KWin did not take the shortcut '$1'"
 }
-# With "resize" resizes the active window from the keyboard, then tiles and maximises it, and
-# shows that the window came back to its size and that the compositor's offers stopped: a
-# key typed afterwards reaches the program behind no more than a few configures. A window the
-# compositor will not resize takes the resize's keys itself, which on the About box would press
-# its button; so does one that has taken on a fixed size since, which is why the resize goes first.
-constrain() {
-  local toplevel=$1 size=$2 what=$3 resize=${4:-} configures
-  configures=$(said "$toplevel\.configure\(")
-  case $session in
-    mutter-wayland)
-      [[ -n $resize ]] && xdotool key alt+F8 Right Right Down Return
-      xdotool key super+Left
-      xdotool key super+Up ;;
-    kwin-wayland)
-      if [[ -n $resize ]]; then
-        kwin_action "Window Resize"
-        xdotool key Right Right Down Return
-      fi
-      kwin_action "Window Quick Tile Left"
-      kwin_action "Window Maximize" ;;
+# The compositor's window actions on the active window: a resize from the keyboard, a tile to
+# the left half and a maximise.
+act() {
+  case $session:$1 in
+    mutter-wayland:resize) xdotool key alt+F8 Right Right Down Return ;;
+    mutter-wayland:tile) xdotool key super+Left ;;
+    mutter-wayland:maximise) xdotool key super+Up ;;
+    kwin-wayland:resize) kwin_action "Window Resize" && xdotool key Right Right Down Return ;;
+    kwin-wayland:tile) kwin_action "Window Quick Tile Left" ;;
+    kwin-wayland:maximise) kwin_action "Window Maximize" ;;
   esac
-  own_size() { running "after the compositor's tile, maximise and resize of $what" && [[ $(geometry_of "$toplevel") == "$size" ]]; }
-  poll "$what to come back to $size" 30 own_size
-  local keys
-  keys=$(said 'wl_keyboard@[0-9]*\.key\(')
-  xdotool key q
-  poll "a key after the tile" 30 said_more 'wl_keyboard@[0-9]*\.key\(' "$keys"
-  configures=$(($(said "$toplevel\.configure\(") - configures))
-  ((configures <= 12)) ||
-    fail "the compositor sent $what $configures configures after a tile, a maximise and a resize"
-  echo "$session: $what settled at $size after $configures configures"
+}
+# Runs the actions on the window one by one, and after each shows that the window came back to
+# its size and that the compositor's offers stopped: a key typed then reaches the program behind
+# no more than a few configures, where a loop of offers and answers runs on at hundreds a second.
+# A window the compositor will not resize takes the resize's keys itself, which on the About box
+# would press its button; so does one that has taken on a fixed size since, which is why a
+# resize goes first.
+constrain() {
+  local toplevel=$1 size=$2 what=$3 action configures keys
+  shift 3
+  own_size() { running "after the compositor's $action of $what" && [[ $(geometry_of "$toplevel") == "$size" ]]; }
+  for action in "$@"; do
+    configures=$(said "$toplevel\.configure\(")
+    act "$action"
+    poll "$what to come back to $size after the $action" 30 own_size
+    keys=$(said 'wl_keyboard@[0-9]*\.key\(')
+    xdotool key q
+    poll "a key after the $action" 30 said_more 'wl_keyboard@[0-9]*\.key\(' "$keys"
+    configures=$(($(said "$toplevel\.configure\(") - configures))
+    ((configures <= 6)) || fail "the compositor sent $what $configures configures after a $action"
+    echo "$session: $what settled at $size after a $action and $configures configures"
+  done
 }
 geometry_of() {
   local surface
@@ -212,7 +220,7 @@ else
         fail "on mutter the program drew its caption in $caption pixels, with $server_side decorated windows"
     fi
     echo "$session: one caption, $([[ $session == kwin-wayland ]] && echo "KWin's" || echo "the program's")"
-    constrain "$main" "$main_size" "the main window" resize
+    constrain "$main" "$main_size" "the main window" resize tile maximise
   fi
   xs_press
   wait_for "the rules screen" 60 screen_is rules
@@ -223,7 +231,7 @@ else
     about=$(toplevel_of "关于 Zenkaro")
     poll "the About box's size" 30 test -n "$(geometry_of "$about")"
     about_size=$(geometry_of "$about")
-    constrain "$about" "$about_size" "the About box"
+    constrain "$about" "$about_size" "the About box" tile maximise
   fi
   if [[ $session == kwin-wayland ]]; then
     # Minimised by KWin, the box hands the keyboard to the disabled main window, which hands it
