@@ -4,7 +4,7 @@
 # live through a maximise: clicks where Qt's own decorations put those boxes ask the compositor
 # for nothing, and weston's own shortcut for maximising the active window (Super+Shift+M) leaves
 # each window at its size again, while the space bar still drives the performance and the close
-# box closes the main window. Exits 77 when weston or Qt's Wayland plugin is not installed.
+# box ends the program. Exits 77 when weston or Qt's Wayland plugin is not installed.
 set -uo pipefail
 program=${1:?usage: wayland-fixed-size.sh PROGRAM}
 
@@ -173,16 +173,12 @@ minimised=$(requests 'xdg_toplevel@[0-9]*\.set_minimized')
 ((maximised == 0 && minimised == 0)) ||
   fail "the program asked to be maximised $maximised times and minimised $minimised times"
 
-# The close box asks the main window to close, as the Exit command does. Whether the program then
-# ends is Qt's to say: its Wayland connection at times hangs for ever as it shuts down, however the
-# program was ended; a program that has ended must have ended well.
+# The close box asks the main window to close, as the Exit command does, and the program ends
+# within seconds with status 0.
 closed() { grep -q ' done close$' "$xs_trace"; }
 click $((main_x + ${main_box%%x*} - 12)) $((main_y + 12))
 poll "the main window to take the close box's request" 30 closed
-if xs_exited; then
-  wait "$xs_app"
-  status=$?
-  ((status == 0)) || fail "the program ended with status $status after its close box"
-fi
+xs_wait_exit "the program to end after its close box" 20
+((xs_status == 0)) || fail "the program ended with status $xs_status after its close box"
 echo "wayland: no minimise or maximise box on the main window or the About box; both came back" \
   "from weston's maximise at $main_size and $about_size, and the close box closed the main window"
