@@ -22,7 +22,7 @@ case $session in
   *) echo "unknown session '$session'" >&2; exit 2 ;;
 esac
 command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-command -v dbus-run-session >/dev/null || { echo "skipped: dbus-run-session is not installed"; exit 77; }
+command -v dbus-daemon >/dev/null || { echo "skipped: dbus-daemon is not installed"; exit 77; }
 [[ $(dpkg-query -W -f='${Status}' qt6-wayland 2>/dev/null) == "install ok installed" ]] ||
   { echo "skipped: qt6-wayland is not installed"; exit 77; }
 source "$(dirname "$0")/../support/x-session.sh"
@@ -51,17 +51,17 @@ unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI ZENKAR
 # screen.
 xdotool mousemove $((width / 2)) $((height / 2))
 
-# The compositor runs on a session bus of its own, and writes its process id before it starts,
-# so that it is stopped by that id. Its bus's address is kept for KWin's shortcuts.
+# The compositor runs on a session bus of its own; both are stopped by their process ids (a
+# bus that dbus-run-session starts outlives it when it is stopped so). The bus's address is kept
+# for KWin's shortcuts.
 socket=wayland-zenkaro-desktop
-compositor_pid=$xs_work/compositor.pid
-bus_address=$xs_work/bus
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$xs_work/bus" >/dev/null 2>&1 &
+xs_pids+=($!)
+poll "the session bus" 30 test -s "$xs_work/bus"
+bus_address=$(head -n1 "$xs_work/bus")
 in_session() {
-  dbus-run-session -- bash -c 'echo "$$" >"$1"; echo "$DBUS_SESSION_BUS_ADDRESS" >"$2"; shift 2; exec "$@"' \
-    session "$compositor_pid" "$bus_address" "$@" >"$xs_work/compositor.log" 2>&1 &
+  DBUS_SESSION_BUS_ADDRESS=$bus_address "$@" >"$xs_work/compositor.log" 2>&1 &
   xs_pids+=($!)
-  poll "the compositor's process id" 30 test -s "$compositor_pid"
-  xs_pids+=("$(cat "$compositor_pid")")
 }
 export LIBGL_ALWAYS_SOFTWARE=1
 case $session in
@@ -157,7 +157,7 @@ exit_by_menu() {
 
 # KWin's window actions, through its shortcuts on the compositor's session bus.
 kwin_action() {
-  DBUS_SESSION_BUS_ADDRESS=$(cat "$bus_address") dbus-send --session --print-reply \
+  DBUS_SESSION_BUS_ADDRESS=$bus_address dbus-send --session --print-reply \
     --dest=org.kde.kglobalaccel /component/kwin org.kde.kglobalaccel.Component.invokeShortcut \
     "string:$1" >/dev/null || fail "KWin did not take the shortcut '$1'"
 }
