@@ -191,7 +191,7 @@ int AfxWinMain(int argc, char** argv, const AfxProgramInfo& info) {
             AfxSayLine(command + ": the main window could not be created");
         }
         app->ExitInstance();
-        return 1;
+        return windowSystem->RunEnded(1);
     }
-    return app->Run();
+    return windowSystem->RunEnded(app->Run());
 }

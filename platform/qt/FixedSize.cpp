@@ -48,7 +48,15 @@ bool AfxFixedSize::eventFilter(QObject* watched, QEvent* event) {
             m_askedNormal = false;
         } else if (!maximised) {
             // A normal window may decline the size it is offered, and a full-screen one may be
-            // smaller than the screen; only a maximised one must fill what it is given.
+            // smaller than the screen; only a maximised one must fill what it is given. A
+            // compositor that offers a normal window another size (mutter does, for a window it
+            // tiles) offers it again each time the window gives its own size back, for ever:
+            // told now that the window has one size, it stops tiling it, and Qt answers any
+            // further offer at that size with one commit.
+            if (!m_bounded) {
+                m_bounded = true;
+                window->setFixedSize(m_size);
+            }
             const QSize size = m_size;
             QMetaObject::invokeMethod(
                 window,

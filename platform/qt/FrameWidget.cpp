@@ -132,8 +132,29 @@ void AfxFrameWidget::watchExposure() {
 bool AfxFrameWidget::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && isEnabled()) {
         AfxPostFocus(m_window);
+    } else if (event->type() == QEvent::WindowActivate) {
+        bringBackModalDialog();
     }
     return QWidget::event(event);
+}
+
+void AfxFrameWidget::bringBackModalDialog() {
+    // A compositor may minimise a modal dialog on its own (KWin offers the box on every window,
+    // and xdg-shell lets no window decline it), and tells nobody: the frame, still disabled, is
+    // then all that can be reached. Activated like that, it hands the activation to the dialog,
+    // which the compositor shows again as it activates it.
+    // Qt, too, asks the compositor to activate the frame as it takes the activation, and KWin
+    // grants only the newest of the requests made at once: the dialog's comes after Qt's.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this && modal->isVisible()) {
+        QMetaObject::invokeMethod(
+            modal,
+            [modal] {
+                modal->raise();
+                modal->activateWindow();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void AfxFrameWidget::closeEvent(QCloseEvent* event) {

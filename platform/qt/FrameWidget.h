@@ -29,6 +29,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Activated while disabled by a modal dialog, the frame activates that dialog instead.
+    void bringBackModalDialog();
+
     AfxQtWindow* m_window;
     QMenuBar* m_menuBar = nullptr;
 };

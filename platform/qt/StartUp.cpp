@@ -15,6 +15,7 @@
 #include <QApplication>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -116,6 +117,22 @@ AfxWindowSystem::AfxWindowSystem(const AfxStartParameters& start, const AfxPlatf
 }
 
 AfxWindowSystem::~AfxWindowSystem() = default;
+
+int AfxWindowSystem::RunEnded(int status) {
+    if (!m_application || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return status;
+    }
+    // Qt 6.4's Wayland connection has two reading threads, and the main thread prepares reads on
+    // behalf of the first. Told to stop just after such a read was prepared, that thread leaves
+    // without cancelling it, and the second, woken by the compositor's next event, then waits
+    // in wl_display_read_events for that read for ever, while the application's destructor
+    // waits for the thread. Nothing of the program is left to lose by then: once the compositor
+    // has answered a round trip it has taken every request, the destruction of the windows among them,
+    // and once the program's own output is flushed the process can end without Qt's teardown.
+    QGuiApplication::sync();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 
 std::unique_ptr<AfxRunningWindowSystem> AfxStartWindowSystem(const AfxStartParameters& start) {
     // An allocation that fails is told in one line from here on, whatever the start comes to.

@@ -28,6 +28,10 @@ public:
     AfxWindowSystem(const AfxStartParameters& start, const AfxPlatformChoice& choice,
                     const QString& platforms);
     ~AfxWindowSystem() override;
+    // On Wayland the process ends here, once the compositor has taken every request and the
+    // program's own output is flushed: Qt 6.4's Wayland connection can hang for ever as it shuts
+    // down (see RunEnded in StartUp.cpp). Elsewhere the status is returned.
+    int RunEnded(int status) override;
     AfxWindowSystem(const AfxWindowSystem&) = delete;
     AfxWindowSystem& operator=(const AfxWindowSystem&) = delete;
 

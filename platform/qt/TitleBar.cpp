@@ -3,6 +3,7 @@
 // edges, as the windows it heads keep one size.
 #include "qt/TitleBar.h"
 
+#include "qt/WaylandGlobals.h"
 #include "room/Window.h"
 
 #include <QApplication>
@@ -22,7 +23,8 @@ constexpr int kLeastHeight = kIconSize + 2 * kPadding;
 } // namespace
 
 bool AfxTitleBar::drawsCaptions() {
-    return qApp && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return qApp && QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+           !AfxCompositorDrawsTitleBars();
 }
 
 int AfxCaptionHeight() {

@@ -1,5 +1,6 @@
 // The caption the program draws inside its own top-level windows where the window system leaves
-// decorations to the program (Wayland): icon, caption and close box, dragged to move the window.
+// decorations to the program (a Wayland compositor that draws no title bars): icon, caption and
+// close box, dragged to move the window.
 #pragma once
 
 #include <QWidget>
@@ -9,7 +10,8 @@ public:
     // A bar across the top of the window, with a close box when the window has one.
     AfxTitleBar(QWidget* window, bool closeBox);
 
-    // True where the room draws the captions of its top-level windows itself.
+    // True where the room draws the captions of its top-level windows itself: on Wayland, unless
+    // the compositor draws title bars of its own.
     static bool drawsCaptions();
 
 protected:

@@ -61,6 +61,10 @@ struct AfxStartParameters {
 class AfxRunningWindowSystem {
 public:
     virtual ~AfxRunningWindowSystem() = default;
+    // The program's run is over with this status, its windows gone: what the entry point returns.
+    // A window system that cannot be stopped safely may end the process here itself, with that
+    // status, once everything written has left the program.
+    virtual int RunEnded(int status) { return status; }
 };
 
 // Starts the window system, once the room has checked what a run needs of it. Nothing when a run

@@ -8,7 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 # What a script runs to have a display or a bus of its own, directly or through the helpers
 # that start them.
 set(starts_servers
-  "Xvfb|Xwayland|xvfb-run|weston|openbox|dbus-daemon|dbus-launch|at-spi-bus-launcher|x-session\\.sh|a11y-session\\.sh")
+  "Xvfb|Xwayland|xvfb-run|weston|mutter|kwin_wayland|kwin_x11|openbox|dbus-daemon|dbus-launch|at-spi-bus-launcher|x-session\\.sh|a11y-session\\.sh")
 
 # Sets ${out} to TRUE when the script, or one it sources, starts a server. Comment lines do not
 # count; sourced helpers are found by name beside the script or in tests/support.

@@ -149,6 +149,14 @@ wait_for() {
 xs_trace=$xs_work/trace
 # Characters the message loop has taken from its queue so far.
 xs_chars_taken() { grep -c ' take char$' "$xs_trace"; }
+# Types a space and waits until the message loop has taken it.
+xs_press() {
+  local before
+  before=$(xs_chars_taken)
+  xdotool key space
+  poll "the press to be taken" 30 xs_chars_taken_beyond "$before"
+}
+xs_chars_taken_beyond() { (($(xs_chars_taken) > $1)); }
 # A paint has begun and not yet ended.
 xs_painting() { [[ $(grep -E ' paint-(begin|end)$' "$xs_trace" | tail -n1) == *paint-begin ]]; }
 # How many pauses of the given milliseconds the last paint begun has made so far.

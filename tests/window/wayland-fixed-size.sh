@@ -4,7 +4,7 @@
 # live through a maximise: clicks where Qt's own decorations put those boxes ask the compositor
 # for nothing, and weston's own shortcut for maximising the active window (Super+Shift+M) leaves
 # each window at its size again, while the space bar still drives the performance and the close
-# box closes the main window. Exits 77 when weston or Qt's Wayland plugin is not installed.
+# box ends the program. Exits 77 when weston or Qt's Wayland plugin is not installed.
 set -uo pipefail
 program=${1:?usage: wayland-fixed-size.sh PROGRAM}
 
@@ -85,8 +85,10 @@ click() {
   local before
   before=$(released)
   xdotool mousemove "$1" "$2" click 1 mousemove 0 0
-  poll "the click at $1,$2 to reach the program" 30 test "$(released)" -gt "$before"
+  poll "the click at $1,$2 to reach the program" 30 released_more "$before"
 }
+# Counted afresh at each look of the poll.
+released_more() { (($(released) > $1)); }
 # Qt's decorations draw the maximise box 39 pixels left of the window's right edge and the minimise
 # box 63, both 15 pixels below its top; clicks go to both places of the window in the box.
 click_box_places() {
@@ -125,13 +127,7 @@ active_colour=$(convert "$xs_work/shot.png" -format "%[hex:p{$((main_x + 2)),$((
 main_active() { [[ $(pixel $((main_x - ox + 2)) $((main_y - oy + 2))) == "$active_colour" ]]; }
 
 click_box_places "$main_box"
-press() {
-  local before
-  before=$(xs_chars_taken)
-  xdotool key space
-  poll "the press to be taken" 30 test "$(xs_chars_taken)" -gt "$before"
-}
-press
+xs_press
 wait_for "the rules screen" 60 screen_is rules
 
 # The About box, opened from the menu; its caption is then the one in the active colour. The keys
@@ -140,7 +136,8 @@ wait_for "the rules screen" 60 screen_is rules
 # already be.
 popups=$(requests 'xdg_surface@[0-9]*\.get_popup')
 xdotool keydown alt+h
-poll "the help menu" 30 test "$(requests 'xdg_surface@[0-9]*\.get_popup')" -gt "$popups"
+popups_more() { (($(requests 'xdg_surface@[0-9]*\.get_popup') > $1)); }
+poll "the help menu" 30 popups_more "$popups"
 xdotool keyup alt+h
 xdotool key a
 # The bounds of what is drawn in the active caption's colour.
@@ -168,7 +165,7 @@ maximise "$main_toplevel" "$main_size"
 wait_for "the main window at its size again" 30 alone
 read -r now_x now_y <<<"$(corner_of "$(bounds)")"
 ox=$((ox + now_x - main_x)) oy=$((oy + now_y - main_y)) main_x=$now_x main_y=$now_y
-press
+xs_press
 wait_for "the choice screen after both maximises" 60 screen_is choice
 
 maximised=$(requests 'xdg_toplevel@[0-9]*\.set_maximized')
@@ -176,16 +173,12 @@ minimised=$(requests 'xdg_toplevel@[0-9]*\.set_minimized')
 ((maximised == 0 && minimised == 0)) ||
   fail "the program asked to be maximised $maximised times and minimised $minimised times"
 
-# The close box asks the main window to close, as the Exit command does. Whether the program then
-# ends is Qt's to say: its Wayland connection at times hangs for ever as it shuts down, however the
-# program was ended; a program that has ended must have ended well.
+# The close box asks the main window to close, as the Exit command does, and the program ends
+# within seconds with status 0.
 closed() { grep -q ' done close$' "$xs_trace"; }
 click $((main_x + ${main_box%%x*} - 12)) $((main_y + 12))
 poll "the main window to take the close box's request" 30 closed
-if xs_exited; then
-  wait "$xs_app"
-  status=$?
-  ((status == 0)) || fail "the program ended with status $status after its close box"
-fi
+xs_wait_exit "the program to end after its close box" 20
+((xs_status == 0)) || fail "the program ended with status $xs_status after its close box"
 echo "wayland: no minimise or maximise box on the main window or the About box; both came back" \
   "from weston's maximise at $main_size and $about_size, and the close box closed the main window"
