@@ -3,7 +3,9 @@
 // named so that one that runs out says what it waited for.
 import http from 'node:http';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
+import {execFileSync} from 'node:child_process';
 import puppeteer from 'puppeteer-core';
 
 const kTypes = {
@@ -36,13 +38,22 @@ export const kBrowsers = {
   firefox: {browser: 'firefox', executablePath: '/usr/bin/firefox-esr'},
 };
 
-// A headless browser with a profile of its own, which goes with it.
-export async function launch(name) {
+// Ends the test as skipped (77) when the browser is not installed.
+export function skipWithoutBrowser(name) {
+  if (!fs.existsSync(kBrowsers[name].executablePath)) {
+    console.log(`skipped: ${kBrowsers[name].executablePath} is not installed`);
+    process.exit(77);
+  }
+}
+
+// A headless browser with a profile of its own, which goes with it; a case may add arguments of
+// its own and give it an environment other than the test's.
+export async function launch(name, {args = [], env} = {}) {
   const which = kBrowsers[name];
-  const args = name === 'chromium'
+  const common = name === 'chromium'
     ? ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none', '--force-device-scale-factor=1']
     : [];
-  return puppeteer.launch({...which, headless: true, args, protocolTimeout: 30000});
+  return puppeteer.launch({...which, headless: true, args: [...common, ...args], env, protocolTimeout: 30000});
 }
 
 // How long a wait for the page's answer to input may take, on a machine whose cores are busy.
@@ -75,8 +86,8 @@ export async function waitFor(page, what, fn, ms = kWait, ...args) {
 // region's announcements from the moment the page is parsed: the live region is part of the page
 // itself, and the program makes its first announcement only after its WebAssembly has loaded.
 // The page counts its display frames in window.__frames, and notes with each announcement the
-// frame it came in.
-export async function openSite(browser, url, {seed, viewport, touch} = {}) {
+// frame it came in. A case's own prepare(page) runs before the page loads.
+export async function openSite(browser, url, {seed, viewport, touch, prepare} = {}) {
   const page = await browser.newPage();
   page.setDefaultTimeout(kWait);
   const errors = [];
@@ -100,6 +111,7 @@ export async function openSite(browser, url, {seed, viewport, touch} = {}) {
       }).observe(live, {childList: true, subtree: true, characterData: true});
     });
   }, seed);
+  if (prepare) await prepare(page);
   await named('the page to load', kStart, page.goto(url, {waitUntil: 'load', timeout: kStart}));
   return {page, errors};
 }
@@ -155,4 +167,46 @@ export function differences(a, b) {
     }
   }
   return {count, shown};
+}
+
+// The start second of the cases' performances, and how many screens one has.
+export const kSeed = 1766588400;
+export const kScreens = 14;
+// The reveal paints for five pauses of half a second before it is announced.
+export const kReveal = 5 * 500;
+// The game-over text is drawn at 32 pixels, where the browser draws the glyphs' outlines
+// antialiased and the desktop aliased with hinting: only its edges may differ.
+const kGameOver = 13;
+const kGameOverText = {left: 0, top: 70, right: 320, bottom: 110};
+const kGameOverEdgePixels = 400;
+
+// The desktop build's screens of the performance that the second gives, made by the
+// DESKTOP_SCREENS program.
+export function desktopScreensFor(desktopScreens, seed) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zenkaro-screens-'));
+  execFileSync(desktopScreens, [String(seed), folder],
+               {env: {...process.env, QT_QPA_PLATFORM: 'offscreen'}, stdio: 'inherit'});
+  const screens = [];
+  for (let s = 0; s < kScreens; ++s)
+    screens.push(readPpm(path.join(folder, `screen-${String(s).padStart(2, '0')}.ppm`)));
+  fs.rmSync(folder, {recursive: true});
+  return screens;
+}
+
+// What is wrong with the view against the desktop's screen, or nothing; on the game-over screen
+// the text's edges may differ, and nothing else.
+export function screenMismatch(got, want, screen) {
+  const d = differences(got, want);
+  if (screen !== kGameOver)
+    return d.count === 0 ? null : `screen ${screen}: ${d.count} pixels differ from the desktop's: ${d.shown.join('; ')}`;
+  let outside = 0, inside = 0;
+  for (let i = 0; i < got.pixels.length; ++i) {
+    if (got.pixels[i] === want.pixels[i]) continue;
+    const x = i % got.width, y = Math.floor(i / got.width);
+    const inText = x >= kGameOverText.left && x < kGameOverText.right && y >= kGameOverText.top && y < kGameOverText.bottom;
+    if (inText) ++inside; else ++outside;
+  }
+  if (outside) return `game over: ${outside} pixels differ outside the text`;
+  if (inside > kGameOverEdgePixels) return `game over: ${inside} pixels of the text differ, more than its edges`;
+  return null;
 }

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Runs one browser test case (browser-test.mjs) once its site and node modules are in place;
-# exits 77, skipped, when they are not.
+# Runs one browser test case (of browser-test.mjs, or of the test file named first) once its site
+# and node modules are in place; exits 77, skipped, when they are not.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-site=${3:?usage: run-case.sh CASE BROWSER SITE DESKTOP_SCREENS}
+script=browser-test.mjs
+if [[ ${1:-} == *.mjs ]]; then
+  script=$1
+  shift
+fi
+site=${3:?usage: run-case.sh [TEST_FILE.mjs] CASE BROWSER SITE DESKTOP_SCREENS}
 if [[ ! -f "$site/index.html" ]]; then
   echo "skipped: there is no site in $site (./web --build writes it)"
   exit 77
@@ -15,4 +20,4 @@ fi
 # Each browser keeps its profile and caches in a home of its own, which goes with the test.
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-HOME=$home XDG_RUNTIME_DIR=$home exec node "$here/browser-test.mjs" "$@"
+HOME=$home XDG_RUNTIME_DIR=$home exec node "$here/$script" "$@"

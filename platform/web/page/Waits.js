@@ -5,13 +5,18 @@
 var LibraryZenkaroWaits = {
   $ZKWaits: {
     waker: null,
-    // Runs fn in a task of its own after the next display frame has been drawn.
-    afterFrame: function(fn) {
-      requestAnimationFrame(function() {
-        var channel = new MessageChannel();
-        channel.port1.onmessage = function() { fn(); };
-        channel.port2.postMessage(0);
-      });
+    // Whether the program runs inside an animation frame's callbacks, where a pause resumed it:
+    // what it presents meanwhile is shown by that frame's paint, which follows the callbacks.
+    inFrame: false,
+    // Resumes a pause inside a frame's callbacks. Posting a task from there to resume it after the
+    // paint would cost a frame in some engines, whose messages posted from a frame arrive late.
+    resumeInFrame: function(wakeUp) {
+      ZKWaits.inFrame = true;
+      try {
+        wakeUp();
+      } finally {
+        ZKWaits.inFrame = false;
+      }
     }
   },
 
@@ -28,13 +33,35 @@ var LibraryZenkaroWaits = {
     }
   },
 
-  // At least the time, and at least until a display frame has shown what was presented.
+  // At least the time, and at least until a display frame has shown what was presented. The
+  // timer is checked against the clock, since timers take whole milliseconds and some engines
+  // let one fire a little early. What was presented outside a frame's callbacks is shown by the
+  // next frame's paint; what was presented inside them, by the paint that followed them.
   zk_pause: function(milliseconds) {
+    var presentedInFrame = ZKWaits.inFrame;
     return Asyncify.handleSleep(function(wakeUp) {
-      var framed = false, timed = false;
-      var done = function() { if (framed && timed) wakeUp(); };
-      ZKWaits.afterFrame(function() { framed = true; done(); });
-      setTimeout(function() { timed = true; done(); }, milliseconds);
+      var end = performance.now() + milliseconds;
+      var shown = false, timed = false;
+      var timer = function() {
+        var left = end - performance.now();
+        if (left > 0) {
+          setTimeout(timer, Math.ceil(left));
+          return;
+        }
+        timed = true;
+        if (shown) wakeUp();
+      };
+      setTimeout(timer, Math.ceil(milliseconds));
+      requestAnimationFrame(function() {
+        if (!timed) {
+          // The timer fires in a task of its own, after this frame's paint.
+          shown = true;
+        } else if (presentedInFrame) {
+          ZKWaits.resumeInFrame(wakeUp);
+        } else {
+          requestAnimationFrame(function() { ZKWaits.resumeInFrame(wakeUp); });
+        }
+      });
     });
   }
 };

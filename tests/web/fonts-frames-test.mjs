@@ -1,0 +1,205 @@
+// The site's texts on a machine without a Chinese face, and the dissolve's pace where the browser
+// draws frames as fast as it can, in Debian's Chromium or Firefox ESR, headless:
+//   node fonts-frames-test.mjs CASE BROWSER SITE DESKTOP_SCREENS
+// CASE is nofont or framerate. Every case fails on any error in the page's console. Exits 0 when
+// the case passed, 1 when it failed, 77 when the browser is missing.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {execFileSync} from 'node:child_process';
+import {serveSite, launch, openSite, waitFor, waitForAnnouncements, grabView, differences,
+        desktopScreensFor, screenMismatch, skipWithoutBrowser, kReveal, kScreens, kSeed, kStart,
+        kWait} from './harness.mjs';
+
+const [caseName, browserName, siteFolder, desktopScreens] = process.argv.slice(2);
+const kFontFile = 'fonts/zenkaro-song.woff2';
+// The shortest pause, one refresh of a 60 Hz screen (kAfxMinimumFrame in platform/room/
+// EventLoop.h), less what a browser's coarsened clock may lose between two readings.
+const kMinimumFrame = 1000 / 60 - 0.2;
+const kDissolvePauses = 50;
+
+skipWithoutBrowser(browserName);
+
+const failures = [];
+function check(condition, message) {
+  if (!condition) failures.push(message);
+  return condition;
+}
+
+const space = browserName === 'firefox' ? ' ' : 'Space';
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'zenkaro-fonts-'));
+
+// A fontconfig configuration that knows only the Latin DejaVu faces: a machine without any
+// Chinese face, for the browser alone.
+function latinOnlyFonts() {
+  const file = path.join(scratch, 'fonts.conf');
+  fs.writeFileSync(file, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>${path.join(scratch, 'fontconfig-cache')}</cachedir>
+</fontconfig>
+`);
+  return {...process.env, FONTCONFIG_FILE: file};
+}
+
+// The characters that the site's font has, read from its character map with fonttools, which
+// ./setup web installs for Debian's Python.
+function fontCharacters(file) {
+  const script = 'import sys\nfrom fontTools.ttLib import TTFont\n' +
+    'print("".join(chr(c) for c in TTFont(sys.argv[1]).getBestCmap()))';
+  return new Set(execFileSync('/usr/bin/python3', ['-c', script, file], {encoding: 'utf-8'}).replace(/\n$/, ''));
+}
+
+// Every text the page draws on a canvas, noted as it is drawn, and whether the site's face had
+// loaded when the first was drawn.
+async function noteCanvasTexts(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.__drawnTexts = [];
+    const fillText = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function(text, ...rest) {
+      if (!window.__drawnTexts.length)
+        window.__firstDrawnWith = [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family.replace(/"/g, ''));
+      window.__drawnTexts.push(String(text));
+      return fillText.call(this, text, ...rest);
+    };
+  });
+}
+
+// A whole performance with the About box opened on its last screen: each screen, a picture of
+// the frame and of the About box, and the texts the page showed in its Song face.
+async function playCourse(browser, url, where) {
+  const {page, errors} = await openSite(browser, url, {seed: kSeed, prepare: noteCanvasTexts});
+  const screens = [];
+  for (let screen = 0; screen < kScreens; ++screen) {
+    if (screen) await page.keyboard.press(space);
+    await waitForAnnouncements(page, screen + 1, `screen ${screen} ${where}`, screen ? kWait + kReveal : kStart);
+    screens.push(await grabView(page));
+  }
+  const frame = await (await page.$('.zk-frame')).screenshot();
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('h');
+  await page.keyboard.up('Alt');
+  await waitFor(page, `the Help menu to open ${where}`, () => !!document.querySelector('.zk-popup:not([hidden])'));
+  await page.keyboard.press('a');
+  await waitFor(page, `the About box to open ${where}`, () => !!document.querySelector('.zk-overlay:not([hidden]) .zk-dialog'));
+  const about = await (await page.$('.zk-dialog')).screenshot();
+  const shown = await page.evaluate((file) => ({
+    texts: [...window.__drawnTexts, document.getElementById('zk-ended').textContent,
+            ...[...document.querySelectorAll('.zk-title, .zk-menu-title, .zk-item, .zk-static, .zk-button')]
+              .map((e) => e.textContent)],
+    firstDrawnWith: window.__firstDrawnWith,
+    fetched: performance.getEntriesByType('resource').some((r) => r.name.endsWith(file)),
+  }), kFontFile);
+  await page.close();
+  return {screens, frame, about, ...shown, errors};
+}
+
+// The site as it is but for its font, which is missing.
+function siteWithoutFont() {
+  const folder = path.join(scratch, 'site-without-font');
+  fs.cpSync(siteFolder, folder, {recursive: true});
+  fs.rmSync(path.join(folder, kFontFile));
+  return folder;
+}
+
+async function playIn(url, env, where) {
+  const browser = await launch(browserName, {env});
+  try {
+    return await playCourse(browser, url, where);
+  } finally {
+    await browser.close();
+  }
+}
+
+const cases = {
+  // With the machine's Song face the page fetches no font and draws as the desktop does. With no
+  // Chinese face at all it fetches the site's before it draws any text, which has every
+  // character that the performance shows, and the screens, the frame and the About box then look
+  // unlike those of the same site without its font, whose texts are boxes.
+  async nofont(url) {
+    const want = desktopScreensFor(desktopScreens, kSeed);
+    const local = await playIn(url, undefined, 'with the machine\'s Song face');
+    check(!local.fetched, `the page fetched ${kFontFile} on a machine that has its own Song face`);
+    local.screens.forEach((got, screen) => {
+      const wrong = screenMismatch(got, want[screen], screen);
+      check(!wrong, `with the machine's Song face, ${wrong}`);
+    });
+    const latin = latinOnlyFonts();
+    const none = await playIn(url, latin, 'with no Chinese face');
+    check(none.fetched, `the page did not fetch ${kFontFile} on a machine without a Chinese face`);
+    check((none.firstDrawnWith || []).includes('Zenkaro Song'),
+          `the page drew its first text before the site's face had loaded, with only ${JSON.stringify(none.firstDrawnWith)}`);
+    const has = fontCharacters(path.join(siteFolder, kFontFile));
+    const missing = new Set([...none.texts.join('')].filter((c) => c >= ' ' && !has.has(c)));
+    check(missing.size === 0, `${kFontFile} lacks characters that the page shows: ${[...missing].map((c) => `${c} U+${c.codePointAt(0).toString(16).toUpperCase()}`).join(', ')}`);
+    const withoutFont = await serveSite(siteWithoutFont());
+    let boxes;
+    try {
+      boxes = await playIn(withoutFont.url, latin, 'with no Chinese face nor the site\'s font');
+    } finally {
+      withoutFont.close();
+    }
+    none.screens.forEach((got, screen) => {
+      if (differences(boxes.screens[screen], want[screen]).count === 0) return;
+      check(differences(got, boxes.screens[screen]).count > 0,
+            `screen ${screen} without a Chinese face is drawn as it is with no font at all: its texts are boxes`);
+    });
+    check(!none.frame.equals(boxes.frame), 'the frame\'s caption and menus are drawn as boxes without a Chinese face');
+    check(!none.about.equals(boxes.about), 'the About box\'s texts are drawn as boxes without a Chinese face');
+    return [...local.errors, ...none.errors];
+  },
+
+  // Where the browser does not wait for the screen, its frames come faster than 60 a second; each
+  // pause of the dissolve still spans at least the shortest frame, as at 60 Hz, measured between
+  // the presents that begin the pauses.
+  async framerate(url) {
+    const browser = await launch(browserName, {args: ['--disable-gpu-vsync', '--disable-frame-rate-limit']});
+    try {
+      const {page, errors} = await openSite(browser, url, {seed: kSeed});
+      await waitForAnnouncements(page, 1, 'the title screen', kStart);
+      for (let screen = 1; screen <= 4; ++screen) {
+        await page.keyboard.press(space);
+        await waitForAnnouncements(page, screen + 1, `screen ${screen}`, kWait + kReveal);
+      }
+      await page.evaluate(() => {
+        window.__presents = [];
+        const putImageData = CanvasRenderingContext2D.prototype.putImageData;
+        CanvasRenderingContext2D.prototype.putImageData = function(...args) {
+          window.__presents.push({at: performance.now(), frame: window.__frames});
+          return putImageData.apply(this, args);
+        };
+      });
+      await page.keyboard.press(space);
+      await waitForAnnouncements(page, 6, 'the first removal screen');
+      const presents = await page.evaluate(() => window.__presents);
+      check(presents.length > kDissolvePauses,
+            `the removal screen was presented ${presents.length} times, not at each of the dissolve's ${kDissolvePauses} pauses`);
+      const gaps = presents.slice(1).map((p, i) => ({ms: p.at - presents[i].at, frames: p.frame - presents[i].frame}));
+      const short = gaps.filter((g) => g.ms < kMinimumFrame);
+      check(short.length === 0,
+            `${short.length} of the dissolve's pauses were shorter than a 60 Hz frame: ${short.slice(0, 5).map((g) => g.ms.toFixed(2) + ' ms').join(', ')}`);
+      check(gaps.some((g) => g.frames >= 2),
+            'no pause saw two display frames: the browser\'s frames did not come faster than the pauses, so the case tried nothing');
+      return errors;
+    } finally {
+      await browser.close();
+    }
+  },
+};
+
+const site = await serveSite(siteFolder);
+try {
+  const errors = await cases[caseName](site.url);
+  check(errors.length === 0, `the page's console has errors: ${errors.join(' | ')}`);
+} catch (error) {
+  failures.push(String(error && error.stack || error));
+} finally {
+  site.close();
+  fs.rmSync(scratch, {recursive: true, force: true});
+}
+if (failures.length) {
+  console.log(`${caseName} in ${browserName} failed:\n  ${failures.join('\n  ')}`);
+  process.exit(1);
+}
+console.log(`${caseName} in ${browserName}: passed`);
