@@ -14,8 +14,9 @@ const kTypes = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the folder on a free port of 127.0.0.1; only files inside it, never above it.
-export async function serveSite(folder) {
+// Serves the folder on a free port of 127.0.0.1; only files inside it, never above it. A script
+// given as inject runs in the page before any of its own, for a driver that cannot add one.
+export async function serveSite(folder, {inject} = {}) {
   const root = fs.realpathSync(folder);
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
@@ -27,6 +28,10 @@ export async function serveSite(folder) {
     }
     response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
                              'Cache-Control': 'no-store'});
+    if (inject && path.basename(file) === 'index.html') {
+      response.end(fs.readFileSync(file, 'utf-8').replace('<head>', () => `<head>\n<script>${inject}</script>`));
+      return;
+    }
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -77,6 +82,26 @@ export async function waitFor(page, what, fn, ms = kWait, ...args) {
   return named(what, ms, page.waitForFunction(fn, {timeout: ms, polling: 'raf'}, ...args));
 }
 
+// What openSite runs in the page before the program: the clock stopped in the start second, the
+// announcements and the display frames counted (see there). It runs in the page, so it uses
+// nothing from here.
+export function watchPage(startSecond) {
+  if (startSecond !== undefined) Date.now = () => startSecond * 1000 + 500;
+  window.__announcements = [];
+  window.__announcedAt = [];
+  window.__frames = 0;
+  const countFrame = () => { ++window.__frames; requestAnimationFrame(countFrame); };
+  requestAnimationFrame(countFrame);
+  document.addEventListener('DOMContentLoaded', () => {
+    const live = document.getElementById('zk-live');
+    new MutationObserver(() => {
+      if (!live.textContent) return;
+      window.__announcements.push(live.textContent);
+      window.__announcedAt.push(window.__frames);
+    }).observe(live, {childList: true, subtree: true, characterData: true});
+  });
+}
+
 // Opens the site in a new page that records every console error and page error. Before the
 // program starts, the page's clock is stopped in the middle of the start second, so that the
 // performance is the one that second gives however long the page takes to start: on a loaded
@@ -95,22 +120,7 @@ export async function openSite(browser, url, {seed, viewport, touch, prepare} = 
   page.on('pageerror', (error) => errors.push(String(error)));
   await page.setViewport(viewport || {width: 800, height: 600, deviceScaleFactor: 1,
                                       hasTouch: !!touch, isMobile: !!touch});
-  await page.evaluateOnNewDocument((startSecond) => {
-    if (startSecond !== undefined) Date.now = () => startSecond * 1000 + 500;
-    window.__announcements = [];
-    window.__announcedAt = [];
-    window.__frames = 0;
-    const countFrame = () => { ++window.__frames; requestAnimationFrame(countFrame); };
-    requestAnimationFrame(countFrame);
-    document.addEventListener('DOMContentLoaded', () => {
-      const live = document.getElementById('zk-live');
-      new MutationObserver(() => {
-        if (!live.textContent) return;
-        window.__announcements.push(live.textContent);
-        window.__announcedAt.push(window.__frames);
-      }).observe(live, {childList: true, subtree: true, characterData: true});
-    });
-  }, seed);
+  await page.evaluateOnNewDocument(watchPage, seed);
   if (prepare) await prepare(page);
   await named('the page to load', kStart, page.goto(url, {waitUntil: 'load', timeout: kStart}));
   return {page, errors};
@@ -128,17 +138,19 @@ export async function waitForAnnouncements(page, count, what, ms = kWait) {
   return page.evaluate(() => window.__announcements.slice());
 }
 
-// The view's pixels as 0xRRGGBB numbers, row by row.
+// The view's pixels as 0xRRGGBB numbers, row by row, read in the page.
+export function viewPixels() {
+  const canvas = document.querySelector('canvas.zk-view');
+  const ctx = canvas.getContext('2d');
+  const data = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+  const pixels = new Array(canvas.width * canvas.height);
+  for (let i = 0; i < pixels.length; ++i)
+    pixels[i] = (data[4 * i] << 16) | (data[4 * i + 1] << 8) | data[4 * i + 2];
+  return {width: canvas.width, height: canvas.height, pixels};
+}
+
 export async function grabView(page) {
-  return page.evaluate(() => {
-    const canvas = document.querySelector('canvas.zk-view');
-    const ctx = canvas.getContext('2d');
-    const data = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
-    const pixels = new Array(canvas.width * canvas.height);
-    for (let i = 0; i < pixels.length; ++i)
-      pixels[i] = (data[4 * i] << 16) | (data[4 * i + 1] << 8) | data[4 * i + 2];
-    return {width: canvas.width, height: canvas.height, pixels};
-  });
+  return page.evaluate(viewPixels);
 }
 
 // A binary PPM file's pixels as 0xRRGGBB numbers, row by row.

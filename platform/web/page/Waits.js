@@ -5,17 +5,22 @@
 var LibraryZenkaroWaits = {
   $ZKWaits: {
     waker: null,
-    // Whether the program runs inside an animation frame's callbacks, where a pause resumed it:
-    // what it presents meanwhile is shown by that frame's paint, which follows the callbacks.
-    inFrame: false,
+    // The time stamp of the display frame whose callbacks resumed the program from a pause, while
+    // it runs there; null elsewhere. What it presents meanwhile is shown by that frame's paint,
+    // which follows the callbacks.
+    frameTime: null,
+    // How far a frame's time stamp may fall short of the end of a pause and still end it: the
+    // stamps of frames a refresh apart are a refresh apart only to within the clocks' jitter,
+    // and missing the frame by that much would double the pause.
+    jitter: 1,
     // Resumes a pause inside a frame's callbacks. Posting a task from there to resume it after the
     // paint would cost a frame in some engines, whose messages posted from a frame arrive late.
-    resumeInFrame: function(wakeUp) {
-      ZKWaits.inFrame = true;
+    resumeInFrame: function(wakeUp, time) {
+      ZKWaits.frameTime = time;
       try {
         wakeUp();
       } finally {
-        ZKWaits.inFrame = false;
+        ZKWaits.frameTime = null;
       }
     }
   },
@@ -33,35 +38,40 @@ var LibraryZenkaroWaits = {
     }
   },
 
-  // At least the time, and at least until a display frame has shown what was presented. The
-  // timer is checked against the clock, since timers take whole milliseconds and some engines
-  // let one fire a little early. What was presented outside a frame's callbacks is shown by the
-  // next frame's paint; what was presented inside them, by the paint that followed them.
+  // At least the time, and at least until a display frame has shown what was presented. A pause
+  // begun in a frame's callbacks counts from that frame's time stamp and ends in the callbacks of
+  // the first frame stamped its time later, so that at 60 Hz each pause is one frame and at a
+  // higher rate as many as the time takes. Where frames come less often than the time, a timer
+  // ends it, checked against the clock, since timers take whole milliseconds. What was
+  // presented outside a frame's callbacks is shown once the next frame's have run.
   zk_pause: function(milliseconds) {
-    var presentedInFrame = ZKWaits.inFrame;
+    var frameTime = ZKWaits.frameTime;
     return Asyncify.handleSleep(function(wakeUp) {
-      var end = performance.now() + milliseconds;
-      var shown = false, timed = false;
-      var timer = function() {
-        var left = end - performance.now();
-        if (left > 0) {
-          setTimeout(timer, Math.ceil(left));
+      var end = (frameTime !== null ? frameTime : performance.now()) + milliseconds;
+      var shown = frameTime !== null;
+      var timer = 0, ended = false;
+      var resume = function(time) {
+        if (ended) return;
+        ended = true;
+        clearTimeout(timer);
+        if (time === undefined) wakeUp();
+        else ZKWaits.resumeInFrame(wakeUp, time);
+      };
+      var onFrame = function(time) {
+        if (shown && time >= end - ZKWaits.jitter) {
+          resume(time);
           return;
         }
-        timed = true;
-        if (shown) wakeUp();
+        shown = true;
+        requestAnimationFrame(onFrame);
       };
-      setTimeout(timer, Math.ceil(milliseconds));
-      requestAnimationFrame(function() {
-        if (!timed) {
-          // The timer fires in a task of its own, after this frame's paint.
-          shown = true;
-        } else if (presentedInFrame) {
-          ZKWaits.resumeInFrame(wakeUp);
-        } else {
-          requestAnimationFrame(function() { ZKWaits.resumeInFrame(wakeUp); });
-        }
-      });
+      var onTimer = function() {
+        var left = end - performance.now();
+        if (left > 0) timer = setTimeout(onTimer, Math.ceil(left));
+        else if (shown) resume();
+      };
+      requestAnimationFrame(onFrame);
+      timer = setTimeout(onTimer, Math.ceil(end - performance.now()));
     });
   }
 };
