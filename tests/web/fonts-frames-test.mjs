@@ -51,18 +51,29 @@ function fontCharacters(file) {
   return new Set(execFileSync('/usr/bin/python3', ['-c', script, file], {encoding: 'utf-8'}).replace(/\n$/, ''));
 }
 
-// Every text the page draws on a canvas, noted as it is drawn, and whether the site's face had
-// loaded when the first was drawn.
+// Every text the page draws on a canvas, noted as it is drawn, and what the page measured, drew or
+// put on the page before the site's face had loaded: a text measured or drawn in another face
+// would show boxes, or keep their sizes.
 async function noteCanvasTexts(page) {
   await page.evaluateOnNewDocument(() => {
     window.__drawnTexts = [];
-    const fillText = CanvasRenderingContext2D.prototype.fillText;
-    CanvasRenderingContext2D.prototype.fillText = function(text, ...rest) {
-      if (!window.__drawnTexts.length)
-        window.__firstDrawnWith = [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family.replace(/"/g, ''));
+    window.__beforeFont = [];
+    const fontLoaded = () => [...document.fonts].some((f) => f.family.replace(/"/g, '') === 'Zenkaro Song' && f.status === 'loaded');
+    const note = (what) => { if (!fontLoaded() && !window.__beforeFont.includes(what)) window.__beforeFont.push(what); };
+    const context = CanvasRenderingContext2D.prototype;
+    const {fillText, measureText} = context;
+    context.fillText = function(text, ...rest) {
+      note('a text drawn on a canvas');
       window.__drawnTexts.push(String(text));
       return fillText.call(this, text, ...rest);
     };
+    context.measureText = function(...args) {
+      note('a text measured');
+      return measureText.apply(this, args);
+    };
+    document.addEventListener('DOMContentLoaded', () => {
+      new MutationObserver(() => note('the frame')).observe(document.getElementById('zk-app'), {childList: true});
+    });
   });
 }
 
@@ -88,7 +99,7 @@ async function playCourse(browser, url, where) {
     texts: [...window.__drawnTexts, document.getElementById('zk-ended').textContent,
             ...[...document.querySelectorAll('.zk-title, .zk-menu-title, .zk-item, .zk-static, .zk-button')]
               .map((e) => e.textContent)],
-    firstDrawnWith: window.__firstDrawnWith,
+    beforeFont: window.__beforeFont,
     fetched: performance.getEntriesByType('resource').some((r) => r.name.endsWith(file)),
   }), kFontFile);
   await page.close();
@@ -128,8 +139,7 @@ const cases = {
     const latin = latinOnlyFonts();
     const none = await playIn(url, latin, 'with no Chinese face');
     check(none.fetched, `the page did not fetch ${kFontFile} on a machine without a Chinese face`);
-    check((none.firstDrawnWith || []).includes('Zenkaro Song'),
-          `the page drew its first text before the site's face had loaded, with only ${JSON.stringify(none.firstDrawnWith)}`);
+    check(none.beforeFont.length === 0, `before the site's face had loaded the page showed ${none.beforeFont.join(', ')}`);
     const has = fontCharacters(path.join(siteFolder, kFontFile));
     const missing = new Set([...none.texts.join('')].filter((c) => c >= ' ' && !has.has(c)));
     check(missing.size === 0, `${kFontFile} lacks characters that the page shows: ${[...missing].map((c) => `${c} U+${c.codePointAt(0).toString(16).toUpperCase()}`).join(', ')}`);

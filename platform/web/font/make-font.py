@@ -70,7 +70,7 @@ def main(argv):
     options = subset.Options()
     options.flavor = 'woff2'
     # Browsers draw a downloaded face from its outlines only, never from the embedded bitmaps
-    # that the machine's copy shows at small sizes, so those would only add bytes.
+    # that the machine's copy shows at small sizes: fonttools leaves those out, and hinting too.
     options.hinting = False
     options.name_IDs = ['*']
     options.name_languages = ['*']
@@ -80,6 +80,8 @@ def main(argv):
     missing = [ch for ch in text if ord(ch) not in font.getBestCmap()]
     if missing:
         sys.exit(f'make-font.py: {font_file} has no glyph for {"".join(missing)!r}')
+    # The same sources give the same file: the face keeps its own date.
+    font.recalcTimestamp = False
     subset.save_font(font, out_font, options)
 
 
