@@ -7,8 +7,9 @@
 // when WebKitGTK's driver or the test's node modules are missing.
 import fs from 'node:fs';
 import {spawn} from 'node:child_process';
-import {serveSite, watchPage, viewPixels, desktopScreensFor, screenMismatch, differences, kReveal,
-        kScreens, kSeed, kStart, kWait} from './harness.mjs';
+import {serveSite, watchPage, viewPixels, desktopScreensFor, screenMismatch, differences, launch,
+        openSite as openChromium, waitForAnnouncements as waitForChromium, kReveal, kScreens, kSeed,
+        kStart, kWait} from './harness.mjs';
 
 const [caseName, , siteFolder, desktopScreens] = process.argv.slice(2);
 const kDriver = '/usr/bin/WebKitWebDriver';
@@ -121,9 +122,12 @@ const kTextColours = new Set([0xffffff, 0x000000, 0xffff00]);
 // The view against the desktop's screen. WebKitGTK draws the Song face from its outlines where
 // the desktop and the other browsers draw its embedded bitmaps, so a text's pixels may differ from
 // the desktop's, as long as one side of each is a text's colour; every other pixel must match.
+// The cards are white with black names, so this alone would let a card stand for the green
+// where it was removed: the announcements, compared with Chromium's, tell which cards are left.
 function compareScreen(got, want, screen) {
   if (!screenMismatch(got, want, screen)) return;
   const d = differences(got, want);
+  if (!check(d.count !== Infinity, `screen ${screen}: ${d.shown.join('; ')}`)) return;
   let beside = 0;
   const shown = [];
   for (let i = 0; i < got.pixels.length; ++i) {
@@ -132,8 +136,25 @@ function compareScreen(got, want, screen) {
       shown.push(`(${i % got.width}, ${Math.floor(i / got.width)}) ${got.pixels[i].toString(16)} for ${want.pixels[i].toString(16)}`);
     ++beside;
   }
-  check(d.count !== Infinity && beside === 0,
-        `screen ${screen}: ${beside} pixels differ from the desktop's beside its texts: ${(d.count === Infinity ? d.shown : shown).join('; ')}`);
+  check(beside === 0, `screen ${screen}: ${beside} pixels differ from the desktop's beside its texts: ${shown.join('; ')}`);
+}
+
+// What Chromium announces, screen by screen, in the performance of the start second, from the
+// site as it is: puppeteer adds the page's watchers itself.
+async function chromiumAnnouncements() {
+  const site = await serveSite(siteFolder);
+  const browser = await launch('chromium');
+  try {
+    const {page} = await openChromium(browser, site.url, {seed: kSeed});
+    for (let screen = 0; screen < kScreens; ++screen) {
+      if (screen) await page.keyboard.press('Space');
+      await waitForChromium(page, screen + 1, `screen ${screen} in Chromium`, screen ? kWait + kReveal : kStart);
+    }
+    return await page.evaluate(() => window.__announcements.slice());
+  } finally {
+    await browser.close();
+    site.close();
+  }
 }
 
 async function modalOpen(driver, after) {
@@ -151,13 +172,16 @@ async function viewHasKeys(driver, when) {
 }
 
 const cases = {
-  // A whole performance by keyboard, every screen as the desktop paints it.
+  // A whole performance by keyboard, every screen as the desktop paints it and every announcement
+  // as Chromium makes it.
   async performance(driver, url) {
     const want = desktopScreensFor(desktopScreens, kSeed);
+    const heard = await chromiumAnnouncements();
     await openSite(driver, url);
     for (let screen = 0; screen < kScreens; ++screen) {
       if (screen) await press(driver, ' ');
-      await waitForAnnouncements(driver, screen + 1, `screen ${screen}`, screen ? kWait + kReveal : kStart);
+      const said = await waitForAnnouncements(driver, screen + 1, `screen ${screen}`, screen ? kWait + kReveal : kStart);
+      check(said[screen] === heard[screen], `screen ${screen} says "${said[screen]}" where Chromium's says "${heard[screen]}"`);
       compareScreen(await inPage(driver, viewPixels), want[screen], screen);
     }
   },
