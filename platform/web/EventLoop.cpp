@@ -33,8 +33,8 @@ void AfxWakeWindowSystem() {
 // faster where the browser does not wait for the screen, so the time it is given is never shorter
 // than the minimum frame.
 void AfxPauseThread(DWORD milliseconds) {
-    const std::chrono::duration<double, std::milli> wait =
-        std::max<std::chrono::microseconds>(std::chrono::milliseconds(milliseconds), kAfxMinimumFrame);
+    const std::chrono::duration<double, std::milli> wait = std::max<std::chrono::microseconds>(
+        std::chrono::milliseconds(milliseconds), kAfxMinimumFrame);
     zk_pause(wait.count());
 }
 
