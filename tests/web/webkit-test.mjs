@@ -72,7 +72,8 @@ async function startDisplay() {
 async function startSession(display) {
   const service = new remote.DriverService.Builder(kDriver)
     .setHostname('127.0.0.1')
-    .setEnvironment({...process.env, DISPLAY: display})
+    // glibc reports a corrupted heap on the terminal unless told to use standard error.
+    .setEnvironment({...process.env, DISPLAY: display, LIBC_FATAL_STDERR_: '1'})
     // What WebKit's processes say on standard error, a crash among it, goes to the test's output.
     .setStdio(['ignore', 'ignore', 'inherit'])
     .build();
