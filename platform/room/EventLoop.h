@@ -4,6 +4,7 @@
 
 #include "AfxTypes.h"
 
+#include <chrono>
 #include <functional>
 
 // Lets the window system deliver what it has, which may post events; never waits.
@@ -17,8 +18,13 @@ void AfxWaitForWindowSystem();
 // delivered what posted need do nothing at all.
 void AfxWakeWindowSystem();
 
-// Suspends the thread for at least the time and at least one frame of the screen's refresh.
-// Input that arrives meanwhile stays with the window system until the loop takes it.
+// The shortest pause, one refresh of a 60 Hz screen. A pause lasts at least this long however fast
+// the screen refreshes, so that an animation of many short pauses takes as long on every screen.
+inline constexpr std::chrono::microseconds kAfxMinimumFrame{16667};
+
+// Suspends the thread for at least the time, at least the minimum frame and at least one frame of
+// the screen's refresh. Input that arrives meanwhile stays with the window system until the loop
+// takes it.
 void AfxPauseThread(DWORD milliseconds);
 
 // Runs the task once, from inside the window system's event handling, the next time a loop lets

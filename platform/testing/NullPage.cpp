@@ -220,8 +220,8 @@ void zk_wait_for_event() {
 void zk_wake() {}
 
 // The time passes; there are no display frames to wait for.
-void zk_pause(unsigned milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+void zk_pause(double milliseconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(milliseconds));
 }
 
 void zk_program_ended() {}

@@ -7,6 +7,8 @@
 #include "room/SoonTasks.h"
 #include "web/PageCalls.h"
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 // The page has delivered its input already, by callbacks that posted it; what is left to run are
@@ -27,8 +29,13 @@ void AfxWakeWindowSystem() {
     zk_wake();
 }
 
+// The page waits for the display frame; its frames come as fast as the screen refreshes, or
+// faster where the browser does not wait for the screen, so the time it is given is never shorter
+// than the minimum frame.
 void AfxPauseThread(DWORD milliseconds) {
-    zk_pause(milliseconds);
+    const std::chrono::duration<double, std::milli> wait = std::max<std::chrono::microseconds>(
+        std::chrono::milliseconds(milliseconds), kAfxMinimumFrame);
+    zk_pause(wait.count());
 }
 
 void AfxRunSoon(std::function<void()> task) {

@@ -54,11 +54,12 @@ void zk_draw_text(std::uint32_t* pixels, int width, int height, int clipLeft, in
                   int baseline, unsigned colour);
 
 // Waits, letting the page deliver input, until something has been posted; and pauses for at
-// least the time and until a display frame has shown what was presented.
+// least the time (in milliseconds, to a fraction of one) and until a display frame has shown what
+// was presented.
 void zk_wait_for_event();
 // Ends the wait for an event, if the loop is waiting.
 void zk_wake();
-void zk_pause(unsigned milliseconds);
+void zk_pause(double milliseconds);
 
 // The program has ended: the page says so.
 void zk_program_ended();

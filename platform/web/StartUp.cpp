@@ -8,8 +8,8 @@ AfxWindowSystemOptions AfxGetWindowSystemOptions() {
     return {};
 }
 
-// The program's advice on fonts is not needed: the browser finds each character a face of its own
-// when the Song faces that the page asks for are missing, and never warns.
+// The program's advice on fonts is not needed: where the machine has none of the Song faces that
+// the page asks for, the page brings its own (page/Fonts.js) before the program starts.
 std::unique_ptr<AfxRunningWindowSystem> AfxStartWindowSystem(const AfxStartParameters&) {
     return std::make_unique<AfxPageWindowSystem>();
 }

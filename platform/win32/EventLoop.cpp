@@ -25,7 +25,7 @@ void AfxWakeWindowSystem() {}
 
 void AfxPauseThread(DWORD milliseconds) {
     AfxPauseOnMessageQueue(std::max<std::chrono::microseconds>(
-        std::chrono::milliseconds(milliseconds), AfxScreenFrameTime()));
+        {std::chrono::milliseconds(milliseconds), kAfxMinimumFrame, AfxScreenFrameTime()}));
 }
 
 void AfxRunSoon(std::function<void()> task) {

@@ -4,23 +4,11 @@
 // compared pixel for pixel with the desktop build's screen of the same start second, made by the
 // DESKTOP_SCREENS program. Every case fails on any error in the page's console. Exits 0 when the
 // case passed, 1 when it failed, 77 when the browser is missing.
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import {execFileSync} from 'node:child_process';
 import {runCase, skipUnlessInstalled, checkInto, openSite, waitFor, waitForAnnouncements, grabView,
-        grabCanvas, readPpm, differences, kStart, kView, kWait} from './harness.mjs';
+        grabCanvas, desktopScreensFor, screenMismatch, kReveal, kScreens, kSeed, kStart,
+        kView, kWait} from './harness.mjs';
 
 const [caseName, browserName, siteFolder, desktopScreens] = process.argv.slice(2);
-const kSeed = 1766588400;
-const kScreens = 14;
-// The game-over text is drawn at 32 pixels, where the browser draws the glyphs' outlines
-// antialiased and the desktop aliased with hinting: only its edges may differ.
-const kGameOver = 13;
-const kGameOverText = {left: 0, top: 70, right: 320, bottom: 110};
-const kGameOverEdgePixels = 400;
-// The reveal paints for five pauses of half a second before it is announced.
-const kReveal = 5 * 500;
 // The dissolve of a removal screen pauses fifty times, each until a display frame has shown it.
 const kDissolvePauses = 50;
 // First words of what some screens say, as the live region hears them.
@@ -32,34 +20,10 @@ skipUnlessInstalled(browserName);
 const failures = [];
 const check = checkInto(failures);
 
-function desktopScreensFor(seed) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zenkaro-screens-'));
-  execFileSync(desktopScreens, [String(seed), folder],
-               {env: {...process.env, QT_QPA_PLATFORM: 'offscreen'}, stdio: 'inherit'});
-  const screens = [];
-  for (let s = 0; s < kScreens; ++s)
-    screens.push(readPpm(path.join(folder, `screen-${String(s).padStart(2, '0')}.ppm`)));
-  fs.rmSync(folder, {recursive: true});
-  return screens;
-}
-
-// The view compared with the desktop's screen; on the game-over screen the text's edges may
-// differ, and nothing else.
+// The view compared with the desktop's screen.
 function compareScreen(got, want, screen) {
-  const d = differences(got, want);
-  if (screen !== kGameOver) {
-    check(d.count === 0, `screen ${screen}: ${d.count} pixels differ from the desktop's: ${d.shown.join('; ')}`);
-    return;
-  }
-  let outside = 0, inside = 0;
-  for (let i = 0; i < got.pixels.length; ++i) {
-    if (got.pixels[i] === want.pixels[i]) continue;
-    const x = i % got.width, y = Math.floor(i / got.width);
-    const inText = x >= kGameOverText.left && x < kGameOverText.right && y >= kGameOverText.top && y < kGameOverText.bottom;
-    if (inText) ++inside; else ++outside;
-  }
-  check(outside === 0, `game over: ${outside} pixels differ outside the text`);
-  check(inside <= kGameOverEdgePixels, `game over: ${inside} pixels of the text differ, more than its edges`);
+  const wrong = screenMismatch(got, want, screen);
+  check(!wrong, wrong);
 }
 
 const space = browserName === 'firefox' ? ' ' : 'Space';
@@ -157,7 +121,7 @@ async function keysAheadOfAbout(browser, url, want) {
 const cases = {
   // A whole performance by keyboard, every screen as the desktop paints it.
   async performance(browser, url) {
-    const want = desktopScreensFor(kSeed);
+    const want = desktopScreensFor(desktopScreens, kSeed);
     const {page, errors} = await openSite(browser, url, {seed: kSeed});
     for (let screen = 0; screen < kScreens; ++screen) {
       if (screen) await page.keyboard.press(space);
@@ -170,7 +134,7 @@ const cases = {
   // On a phone the view takes taps, one press each, for a whole performance; the page fits the
   // phone's width.
   async taps(browser, url) {
-    const want = desktopScreensFor(kSeed + 1);
+    const want = desktopScreensFor(desktopScreens, kSeed + 1);
     const {page, errors} = await openSite(browser, url, {
       seed: kSeed + 1, touch: true,
       viewport: {width: 360, height: 640, deviceScaleFactor: 1, hasTouch: true, isMobile: true}});
@@ -196,7 +160,7 @@ const cases = {
   // the screens announced are all that those presses made. After the last box the view has the
   // keys.
   async about(browser, url) {
-    const want = desktopScreensFor(kSeed);
+    const want = desktopScreensFor(desktopScreens, kSeed);
     const {page, errors} = await openSite(browser, url, {
       seed: kSeed, viewport: {width: 800, height: 600, deviceScaleFactor: 1, hasTouch: true}});
     await waitForAnnouncements(page, 1, 'the title screen', kStart);
@@ -273,7 +237,7 @@ const cases = {
   // animation wait and are taken in order, repeats that pile up fold into one, and keys typed
   // ahead of the About box are dropped, as on the desktop.
   async keys(browser, url) {
-    const want = desktopScreensFor(kSeed);
+    const want = desktopScreensFor(desktopScreens, kSeed);
     const {page, errors} = await openSite(browser, url, {seed: kSeed});
     await waitForAnnouncements(page, 1, 'the title screen', kStart);
     const onLoad = await page.evaluate(() => {
@@ -337,7 +301,7 @@ const cases = {
   // size does not, as on a move to another screen, the canvas follows at once, with no key
   // pressed, and again every device pixel has the colour of a view pixel under it, none a blend.
   async display(browser, url) {
-    const want = desktopScreensFor(kSeed);
+    const want = desktopScreensFor(desktopScreens, kSeed);
     const {page, errors} = await openSite(browser, url, {
       seed: kSeed, viewport: {width: 800, height: 600, deviceScaleFactor: 2}});
     await waitForAnnouncements(page, 1, 'the title screen', kStart);

@@ -3,15 +3,18 @@
 
 var LibraryZenkaroPixels = {
   $ZKPixels__postset: 'ZKPixels.listen();',
+  // Text is drawn only once the Song face is there, which the fonts' library waits for.
+  $ZKPixels__deps: ['$ZKFonts'],
   $ZKPixels: {
     scratch: null,
     metrics: {},
     measureSize: 256,
     halfCovered: 128,
     // Song faces with Simplified Chinese, best first; the first is Debian's, which draws the same
-    // pixels as the desktop build.
+    // pixels as the desktop build. The last is the site's cut of it, there only where the machine
+    // has none of the others (Fonts.js).
     families: '"AR PL UMing CN", "AR PL UMing TW", "AR PL UMing HK", SimSun, "宋体", ' +
-      '"Songti SC", "Noto Serif CJK SC", "Source Han Serif SC", serif',
+      '"Songti SC", "Noto Serif CJK SC", "Source Han Serif SC", "Zenkaro Song", serif',
     // When the page is resized, as zooming does, the frame is fitted again and each canvas sized
     // again for the device pixel ratio.
     listen: function() {

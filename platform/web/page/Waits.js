@@ -5,13 +5,23 @@
 var LibraryZenkaroWaits = {
   $ZKWaits: {
     waker: null,
-    // Runs fn in a task of its own after the next display frame has been drawn.
-    afterFrame: function(fn) {
-      requestAnimationFrame(function() {
-        var channel = new MessageChannel();
-        channel.port1.onmessage = function() { fn(); };
-        channel.port2.postMessage(0);
-      });
+    // The time stamp of the display frame whose callbacks resumed the program from a pause, while
+    // it runs there; null elsewhere. What it presents meanwhile is shown by that frame's paint,
+    // which follows the callbacks.
+    frameTime: null,
+    // How far a frame's time stamp may fall short of the end of a pause and still end it: the
+    // stamps of frames a refresh apart are a refresh apart only to within the clocks' jitter,
+    // and missing the frame by that much would double the pause.
+    jitter: 1,
+    // Resumes a pause inside a frame's callbacks. Posting a task from there to resume it after the
+    // paint would cost a frame in some engines, whose messages posted from a frame arrive late.
+    resumeInFrame: function(wakeUp, time) {
+      ZKWaits.frameTime = time;
+      try {
+        wakeUp();
+      } finally {
+        ZKWaits.frameTime = null;
+      }
     }
   },
 
@@ -28,13 +38,40 @@ var LibraryZenkaroWaits = {
     }
   },
 
-  // At least the time, and at least until a display frame has shown what was presented.
+  // At least the time, and at least until a display frame has shown what was presented. A pause
+  // begun in a frame's callbacks counts from that frame's time stamp and ends in the callbacks of
+  // the first frame stamped its time later, so that at 60 Hz each pause is one frame and at a
+  // higher rate as many as the time takes. Where frames come less often than the time, a timer
+  // ends it, checked against the clock, since timers take whole milliseconds. What was
+  // presented outside a frame's callbacks is shown once the next frame's have run.
   zk_pause: function(milliseconds) {
+    var frameTime = ZKWaits.frameTime;
     return Asyncify.handleSleep(function(wakeUp) {
-      var framed = false, timed = false;
-      var done = function() { if (framed && timed) wakeUp(); };
-      ZKWaits.afterFrame(function() { framed = true; done(); });
-      setTimeout(function() { timed = true; done(); }, milliseconds);
+      var end = (frameTime !== null ? frameTime : performance.now()) + milliseconds;
+      var shown = frameTime !== null;
+      var timer = 0, ended = false;
+      var resume = function(time) {
+        if (ended) return;
+        ended = true;
+        clearTimeout(timer);
+        if (time === undefined) wakeUp();
+        else ZKWaits.resumeInFrame(wakeUp, time);
+      };
+      var onFrame = function(time) {
+        if (shown && time >= end - ZKWaits.jitter) {
+          resume(time);
+          return;
+        }
+        shown = true;
+        requestAnimationFrame(onFrame);
+      };
+      var onTimer = function() {
+        var left = end - performance.now();
+        if (left > 0) timer = setTimeout(onTimer, Math.ceil(left));
+        else if (shown) resume();
+      };
+      requestAnimationFrame(onFrame);
+      timer = setTimeout(onTimer, Math.ceil(end - performance.now()));
     });
   }
 };
