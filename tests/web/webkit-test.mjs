@@ -31,7 +31,7 @@ try {
   console.log('skipped: selenium-webdriver is not installed (tests/web/prepare installs it)');
   process.exit(77);
 }
-const {Builder, By, Key} = webdriver;
+const {Builder, Key} = webdriver;
 
 const failures = [];
 const check = checkInto(failures);
@@ -112,7 +112,20 @@ async function openSite(driver, url) {
 
 const press = (driver, key) => driver.actions().sendKeys(key).perform();
 const pressAlt = (driver, letter) => driver.actions().keyDown(Key.ALT).sendKeys(letter).keyUp(Key.ALT).perform();
-const click = async (driver, selector) => (await driver.findElement(By.css(selector))).click();
+// Clicks the middle of the element as the pointer does. WebKit gives the rectangles of a zoomed
+// frame's contents in the frame's own lengths, and its driver's element click aims by them, so at
+// any zoom but 1 it misses; the element's width against its layout width gives the zoom to undo.
+const click = async (driver, selector) => {
+  const at = await inPage(driver, (s) => {
+    const e = document.querySelector(s);
+    const r = e.getBoundingClientRect();
+    let zoom = 1;
+    for (let a = e; a; a = a.parentElement) zoom *= parseFloat(getComputedStyle(a).zoom) || 1;
+    const k = Math.abs(r.width - e.offsetWidth * zoom) < 0.5 ? 1 : zoom;
+    return {x: Math.round((r.left + r.width / 2) * k), y: Math.round((r.top + r.height / 2) * k)};
+  }, selector);
+  await driver.actions().move({origin: 'viewport', x: at.x, y: at.y}).click().perform();
+};
 
 // The texts' colours (screens/Colours.h): instructions, card names and game over.
 const kTextColours = new Set([0xffffff, 0x000000, 0xffff00]);

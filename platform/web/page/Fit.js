@@ -77,8 +77,12 @@ var LibraryZenkaroFit = {
       v.deviceScale = s;
       v.canvas.style.left = x + 'px';
       v.canvas.style.top = y + 'px';
+      // WebKit still gives the rectangles of a zoomed element's contents in the zoomed frame's
+      // own lengths, where the other engines give them in the page's; the canvas's width, known in
+      // both, tells which, so that the snap lands on the device pixels in every engine.
       var r = v.canvas.getBoundingClientRect();
-      var left = r.left * n, top = r.top * n;
+      var k = v.canvas.offsetWidth * s / r.width;
+      var left = r.left * k * n, top = r.top * k * n;
       v.canvas.style.left = x + (Math.round(left) - left) / s + 'px';
       v.canvas.style.top = y + (Math.round(top) - top) / s + 'px';
     },
