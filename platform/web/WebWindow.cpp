@@ -115,10 +115,6 @@ void AfxWebWindow::showSurface(const RECT& area) {
                area.right, area.bottom);
 }
 
-std::string AfxWebWindow::selector() const {
-    return std::string("#") + kElementPrefix + std::to_string(m_id);
-}
-
 AfxWebWindow* AfxWebWindow::ofId(int id) {
     return findLive<AfxWebWindow>([id](const AfxWebWindow& window) { return window.m_id == id; });
 }

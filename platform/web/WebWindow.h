@@ -5,8 +5,6 @@
 #include "room/RoomWindow.h"
 #include "web/Surface.h"
 
-#include <string>
-
 class AfxWebWindow : public AfxRoomWindow {
 public:
     // Lists the window as live under a number that its element in the page is known by; edge is
@@ -29,8 +27,6 @@ public:
     void place(const RECT& rectInParentClient) override;
 
     int id() const { return m_id; }
-    // The CSS selector of the window's element in the page.
-    std::string selector() const;
     // The size of the client area, set by the window's maker and by placing it.
     void setClientSize(int width, int height);
 

@@ -1,5 +1,5 @@
-# Writes the site's page: index.html with its loader script made smaller by terser, since the page
-# comes first on every load and a slow network waits for all of it.
+# Writes the site's page: index.html with its loader script made smaller by terser and without its
+# comments, since the page comes first on every load and a slow network waits for all of it.
 #   cmake -DPAGE=index.html -DOUTPUT=site/index.html -DTERSER=terser -P WritePage.cmake
 file(READ ${PAGE} page)
 string(FIND "${page}" "<script>\n" start)
@@ -23,4 +23,7 @@ if(failed)
 endif()
 string(SUBSTRING "${page}" 0 ${from} before)
 string(SUBSTRING "${page}" ${end} -1 after)
+# A comment is taken out up to its end; one that held a ">" would be left in, harmless.
+string(REGEX REPLACE "<!--[^>]*-->\n?" "" before "${before}")
+string(REGEX REPLACE "<!--[^>]*-->\n?" "" after "${after}")
 file(WRITE ${OUTPUT} "${before}${small}${after}")
