@@ -1,8 +1,8 @@
 // One test of the site in WebKitGTK, Safari's engine as Debian builds it, driven through its
 // WebDriver (WebKitWebDriver and MiniBrowser) on a virtual X display that the test starts:
 //   node webkit-test.mjs CASE webkit SITE DESKTOP_SCREENS
-// CASE is performance, about or exit, as in browser-test.mjs. Each screen that a case compares is
-// compared pixel for pixel with the desktop build's screen of the same start second. Every case
+// CASE is performance, about or exit, as in browser-test.mjs, or fit. Each screen that a case
+// compares is compared with the desktop build's screen of the same start second. Every case
 // fails on any error in the page's console. Exits 0 when the case passed, 1 when it failed, 77
 // when WebKitGTK's driver or the test's node modules are missing.
 import fs from 'node:fs';
@@ -112,18 +112,24 @@ async function openSite(driver, url) {
 
 const press = (driver, key) => driver.actions().sendKeys(key).perform();
 const pressAlt = (driver, letter) => driver.actions().keyDown(Key.ALT).sendKeys(letter).keyUp(Key.ALT).perform();
-// Clicks the middle of the element as the pointer does. WebKit gives the rectangles of a zoomed
-// frame's contents in the frame's own lengths, and its driver's element click aims by them, so at
-// any zoom but 1 it misses; the element's width against its layout width gives the zoom to undo.
+// An element's rectangle in the page's CSS pixels; it runs in the page. WebKit gives the
+// rectangles of a zoomed frame's contents in the frame's own lengths, where the other engines give
+// them in the page's; the element's width against its layout width tells which, and the zoom to
+// undo.
+function pageRect(selector) {
+  const e = document.querySelector(selector);
+  const r = e.getBoundingClientRect();
+  let zoom = 1;
+  for (let a = e; a; a = a.parentElement) zoom *= parseFloat(getComputedStyle(a).zoom) || 1;
+  const k = Math.abs(r.width - e.offsetWidth * zoom) < 0.5 ? 1 : zoom;
+  return {left: r.left * k, top: r.top * k, width: r.width * k, height: r.height * k};
+}
+
+// Clicks the middle of the element as the pointer does. WebKit's driver aims its element click by
+// the rectangle WebKit gives, so at any zoom but 1 it misses.
 const click = async (driver, selector) => {
-  const at = await inPage(driver, (s) => {
-    const e = document.querySelector(s);
-    const r = e.getBoundingClientRect();
-    let zoom = 1;
-    for (let a = e; a; a = a.parentElement) zoom *= parseFloat(getComputedStyle(a).zoom) || 1;
-    const k = Math.abs(r.width - e.offsetWidth * zoom) < 0.5 ? 1 : zoom;
-    return {x: Math.round((r.left + r.width / 2) * k), y: Math.round((r.top + r.height / 2) * k)};
-  }, selector);
+  const r = await inPage(driver, pageRect, selector);
+  const at = {x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2)};
   await driver.actions().move({origin: 'viewport', x: at.x, y: at.y}).click().perform();
 };
 
@@ -247,6 +253,30 @@ const cases = {
 
   // Exit from the keyboard, from the menu by the mouse and from the close box: the frame leaves the
   // page, which says that the performance has ended and that reloading starts a new one.
+  // MiniBrowser's window enlarges the frame by a fractional zoom: the frame lies inside the
+  // window, and the view's canvas holds the device pixels it covers and starts on one.
+  async fit(driver, url) {
+    await openSite(driver, url);
+    const page = await inPage(driver, () => {
+      const canvas = document.querySelector('canvas.zk-view');
+      return {width: innerWidth, height: innerHeight, ratio: devicePixelRatio,
+              canvas: [canvas.width, canvas.height]};
+    });
+    const frame = await inPage(driver, pageRect, '.zk-frame');
+    const view = await inPage(driver, pageRect, 'canvas.zk-view');
+    const n = page.ratio;
+    check(view.width * n > 320 + 0.5,
+          `the view takes ${view.width * n} device pixels' width in a window of ${page.width} × ${page.height}, not more than its own 320, so nothing was enlarged`);
+    check(frame.left > -0.5 && frame.top > -0.5 && frame.left + frame.width < page.width + 0.5 &&
+          frame.top + frame.height < page.height + 0.5,
+          `the frame lies at ${JSON.stringify(frame)} outside the window of ${page.width} × ${page.height}`);
+    const off = (v) => Math.abs(v * n - Math.round(v * n));
+    check(off(view.left) < 0.02 && off(view.top) < 0.02,
+          `the view's canvas starts at ${view.left * n}, ${view.top * n}, between device pixels`);
+    check(page.canvas[0] === Math.round(view.width * n) && page.canvas[1] === Math.round(view.height * n),
+          `the view's canvas holds ${page.canvas.join(' × ')} pixels and covers ${view.width * n} × ${view.height * n} device pixels`);
+  },
+
   async exit(driver, url) {
     for (const how of ['keys', 'mouse', 'close box']) {
       await openSite(driver, url);
