@@ -39,8 +39,7 @@ void AfxWaitForWindowSystem() {
 void AfxWakeWindowSystem() {}
 
 void AfxPauseThread(DWORD milliseconds) {
-    const auto wait = std::max<std::chrono::microseconds>(
-        {std::chrono::milliseconds(milliseconds), kAfxMinimumFrame, frameTime()});
+    const auto wait = std::max(AfxShortestPause(milliseconds), frameTime());
     std::this_thread::sleep_until(std::chrono::steady_clock::now() + wait);
 }
 

@@ -11,6 +11,7 @@
 #include "qt/PlatformChoice.h"
 #include "qt/QtMessages.h"
 #include "qt/Terminal.h"
+#include "qt/WaylandGlobals.h"
 
 #include <QApplication>
 
@@ -119,7 +120,7 @@ AfxWindowSystem::AfxWindowSystem(const AfxStartParameters& start, const AfxPlatf
 AfxWindowSystem::~AfxWindowSystem() = default;
 
 int AfxWindowSystem::RunEnded(int status) {
-    if (!m_application || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!m_application || !AfxOnWayland()) {
         return status;
     }
     // Qt 6.4's Wayland connection has two reading threads, and the main thread prepares reads on

@@ -23,8 +23,7 @@ constexpr int kLeastHeight = kIconSize + 2 * kPadding;
 } // namespace
 
 bool AfxTitleBar::drawsCaptions() {
-    return qApp && QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-           !AfxCompositorDrawsTitleBars();
+    return AfxOnWayland() && !AfxCompositorDrawsTitleBars();
 }
 
 int AfxCaptionHeight() {

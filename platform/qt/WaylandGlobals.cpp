@@ -46,8 +46,12 @@ bool askCompositor() {
 
 } // namespace
 
+bool AfxOnWayland() {
+    return qApp && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool AfxCompositorDrawsTitleBars() {
-    if (!qApp || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!AfxOnWayland()) {
         return false;
     }
     // The compositor's globals do not change their kind within a run.

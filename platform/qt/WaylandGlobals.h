@@ -1,5 +1,9 @@
-// What the Wayland compositor the application runs on offers, read from its registry.
+// Whether the application runs on a Wayland compositor, and what that compositor offers, read
+// from its registry.
 #pragma once
+
+// True when the application's window system is Wayland.
+bool AfxOnWayland();
 
 // True when the compositor the application is connected to offers zxdg_decoration_manager_v1,
 // by which it draws the windows' title bars itself (KDE's KWin does; GNOME's mutter and weston

@@ -4,6 +4,7 @@
 
 #include "AfxTypes.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -21,6 +22,13 @@ void AfxWakeWindowSystem();
 // The shortest pause, one refresh of a 60 Hz screen. A pause lasts at least this long however fast
 // the screen refreshes, so that an animation of many short pauses takes as long on every screen.
 inline constexpr std::chrono::microseconds kAfxMinimumFrame{16667};
+
+// The time a pause asked for so many milliseconds lasts on every screen: never less than the
+// minimum frame. A room's pause waits for its screen's refresh as well.
+inline std::chrono::microseconds AfxShortestPause(DWORD milliseconds) {
+    return std::max<std::chrono::microseconds>(std::chrono::milliseconds(milliseconds),
+                                               kAfxMinimumFrame);
+}
 
 // Suspends the thread for at least the time, at least the minimum frame and at least one frame of
 // the screen's refresh. Input that arrives meanwhile stays with the window system until the loop

@@ -7,7 +7,6 @@
 #include "room/SoonTasks.h"
 #include "web/PageCalls.h"
 
-#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -33,8 +32,7 @@ void AfxWakeWindowSystem() {
 // faster where the browser does not wait for the screen, so the time it is given is never shorter
 // than the minimum frame.
 void AfxPauseThread(DWORD milliseconds) {
-    const std::chrono::duration<double, std::milli> wait = std::max<std::chrono::microseconds>(
-        std::chrono::milliseconds(milliseconds), kAfxMinimumFrame);
+    const std::chrono::duration<double, std::milli> wait = AfxShortestPause(milliseconds);
     zk_pause(wait.count());
 }
 

@@ -26,8 +26,8 @@ bool isConsole(HANDLE handle) {
 // those were set up at start with nowhere to go, and Wine's run-time cannot open them again on
 // the console (freopen of "CONOUT$" fails there).
 void AfxAttachStartingConsole() {
-    const bool output = leadsSomewhere(GetStdHandle(STD_OUTPUT_HANDLE));
-    const bool error = leadsSomewhere(GetStdHandle(STD_ERROR_HANDLE));
+    const bool output = AfxStreamLeadsSomewhere(AfxStandardStream::Output);
+    const bool error = AfxStreamLeadsSomewhere(AfxStandardStream::Error);
     if ((output && error) || !AttachConsole(ATTACH_PARENT_PROCESS)) {
         return;
     }
@@ -39,10 +39,10 @@ void AfxAttachStartingConsole() {
     if (console == INVALID_HANDLE_VALUE) {
         return;
     }
-    if (!output && !isConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
+    if (!output && !isConsole(handleOf(AfxStandardStream::Output))) {
         SetStdHandle(STD_OUTPUT_HANDLE, console);
     }
-    if (!error && !isConsole(GetStdHandle(STD_ERROR_HANDLE))) {
+    if (!error && !isConsole(handleOf(AfxStandardStream::Error))) {
         SetStdHandle(STD_ERROR_HANDLE, console);
     }
 }

@@ -24,8 +24,7 @@ void AfxWaitForWindowSystem() {
 void AfxWakeWindowSystem() {}
 
 void AfxPauseThread(DWORD milliseconds) {
-    AfxPauseOnMessageQueue(std::max<std::chrono::microseconds>(
-        {std::chrono::milliseconds(milliseconds), kAfxMinimumFrame, AfxScreenFrameTime()}));
+    AfxPauseOnMessageQueue(std::max(AfxShortestPause(milliseconds), AfxScreenFrameTime()));
 }
 
 void AfxRunSoon(std::function<void()> task) {
