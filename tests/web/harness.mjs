@@ -115,6 +115,10 @@ export function watchPage(startSecond) {
   });
 }
 
+// The errors that stopped a script in any page the case opened, with their stacks: a case that
+// then fails by waiting in vain says what stopped the page.
+const stops = [];
+
 // Opens the site in a new page that records every console error and page error. Before the
 // program starts, the page's clock is stopped in the middle of the start second, so that the
 // performance is the one that second gives however long the page takes to start: on a loaded
@@ -131,7 +135,10 @@ export async function openSite(browser, url, {seed, viewport, touch, page: given
   page.setDefaultTimeout(kWait);
   const errors = [];
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('pageerror', (error) => {
+    errors.push(String(error));
+    stops.push(String(error && error.stack || error));
+  });
   await page.setViewport(viewport || {width: 800, height: 600, deviceScaleFactor: 1,
                                       hasTouch: !!touch, isMobile: !!touch});
   await page.evaluateOnNewDocument(watchPage, seed);
@@ -237,6 +244,7 @@ export async function runCase(cases, caseName, browserName, siteFolder, failures
     if (errors.length) failures.push(`the page's console has errors: ${errors.join(' | ')}`);
   } catch (error) {
     failures.push(String(error && error.stack || error));
+    if (stops.length) failures.push(`before that, the page stopped: ${stops.join('\n  ')}`);
   } finally {
     await browser.close();
     await site.close();
