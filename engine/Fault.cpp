@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 void EngineFault(const char* what) {
-    // Written piece by piece rather than formatted, which keeps printf out of the browser's program.
+    // Written in pieces rather than formatted, which keeps printf out of the browser's program.
     std::fputs("zenkaro: internal fault: ", stderr);
     std::fputs(what, stderr);
     std::fputs("\n", stderr);

@@ -14,31 +14,36 @@ struct Field {
 };
 
 // An integer conversion's argument, read as the type its length names and narrowed to it: an
-// argument of hh or h comes promoted to int, and printf converts it back.
-long long ReadSigned(va_list& args, FormatConversion::Length length) {
+// argument of hh or h comes promoted to int, and printf converts it back. A signed value is given
+// in two's complement.
+unsigned long long ReadInteger(va_list& args, FormatConversion::Length length, bool isSigned) {
     using L = FormatConversion::Length;
     switch (length) {
-    case L::Char: return static_cast<signed char>(va_arg(args, int));
-    case L::Short: return static_cast<short>(va_arg(args, int));
-    case L::Long: return va_arg(args, long);
-    case L::LongLong: return va_arg(args, long long);
-    case L::Size: return va_arg(args, std::make_signed_t<std::size_t>);
-    case L::Int: break;
+    case L::Char: {
+        const int value = va_arg(args, int);
+        return isSigned ? static_cast<unsigned long long>(static_cast<signed char>(value))
+                        : static_cast<unsigned char>(value);
     }
-    return va_arg(args, int);
-}
-
-unsigned long long ReadUnsigned(va_list& args, FormatConversion::Length length) {
-    using L = FormatConversion::Length;
-    switch (length) {
-    case L::Char: return static_cast<unsigned char>(va_arg(args, unsigned));
-    case L::Short: return static_cast<unsigned short>(va_arg(args, unsigned));
-    case L::Long: return va_arg(args, unsigned long);
+    case L::Short: {
+        const int value = va_arg(args, int);
+        return isSigned ? static_cast<unsigned long long>(static_cast<short>(value))
+                        : static_cast<unsigned short>(value);
+    }
+    case L::Long: {
+        const long value = va_arg(args, long);
+        return isSigned ? static_cast<unsigned long long>(value)
+                        : static_cast<unsigned long>(value);
+    }
     case L::LongLong: return va_arg(args, unsigned long long);
-    case L::Size: return va_arg(args, std::size_t);
+    case L::Size: {
+        const std::size_t value = va_arg(args, std::size_t);
+        using SignedSize = std::make_signed_t<std::size_t>;
+        return isSigned ? static_cast<unsigned long long>(static_cast<SignedSize>(value)) : value;
+    }
     case L::Int: break;
     }
-    return va_arg(args, unsigned);
+    const int value = va_arg(args, int);
+    return isSigned ? static_cast<unsigned long long>(value) : static_cast<unsigned>(value);
 }
 
 // Appends the text, with spaces to make up the field's width on the side its justification leaves.
@@ -87,19 +92,8 @@ void AppendConversion(std::string& out, const FormatConversion& conversion, va_l
         field.leftJustify = field.leftJustify || width < 0;
         field.width = static_cast<std::size_t>(width < 0 ? -width : width);
     }
-    if (conversion.precisionFromArgument) {
-        field.precision = va_arg(args, int);
-        if (field.precision < 0) field.precision = -1;
-    }
+    if (conversion.precisionFromArgument) field.precision = va_arg(args, int);
     switch (conversion.letter) {
-    case 'd':
-    case 'i': {
-        const long long value = ReadSigned(args, conversion.length);
-        // The magnitude is taken in unsigned arithmetic, where that of LLONG_MIN fits.
-        const unsigned long long magnitude = static_cast<unsigned long long>(value);
-        AppendInteger(out, conversion, field, value < 0, value < 0 ? 0 - magnitude : magnitude);
-        break;
-    }
     case 'c': {
         const char character = static_cast<char>(va_arg(args, int));
         AppendPadded(out, field, &character, 1);
@@ -120,9 +114,15 @@ void AppendConversion(std::string& out, const FormatConversion& conversion, va_l
     case '%':
         out += '%';
         break;
-    default:
-        AppendInteger(out, conversion, field, false, ReadUnsigned(args, conversion.length));
+    default: {
+        // What is left is d, i, u, x or X. The magnitude is taken in unsigned arithmetic, where
+        // that of LLONG_MIN fits.
+        const bool isSigned = conversion.letter == 'd' || conversion.letter == 'i';
+        const unsigned long long bits = ReadInteger(args, conversion.length, isSigned);
+        const bool negative = isSigned && static_cast<long long>(bits) < 0;
+        AppendInteger(out, conversion, field, negative, negative ? 0 - bits : bits);
         break;
+    }
     }
 }
 

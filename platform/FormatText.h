@@ -1,4 +1,4 @@
-// The program's own printf-style formatting of integers, characters and text, the same on every build.
+// The program's own printf-style formatting of integers, characters and text, alike on all builds.
 #pragma once
 
 #include <climits>
@@ -20,7 +20,7 @@ struct FormatConversion {
     bool precisionFromArgument = false;
     int precision = 0;
     Length length = Length::Int;
-    // The conversion's letter, or the format's terminating null where it ends inside the conversion.
+    // The conversion's letter, or the terminating null of a format that ends inside it.
     char letter = '\0';
     // Where the format goes on after the conversion.
     const char* end = nullptr;
