@@ -5,7 +5,10 @@
 #include <cstdlib>
 
 void EngineFault(const char* what) {
-    std::fprintf(stderr, "zenkaro: internal fault: %s\n", what);
+    // Written in pieces rather than formatted, which keeps printf out of the browser's program.
+    std::fputs("zenkaro: internal fault: ", stderr);
+    std::fputs(what, stderr);
+    std::fputs("\n", stderr);
     std::fflush(stderr);
     std::abort();
 }

@@ -2,26 +2,9 @@
 // can hold its texts in it.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "FormatText.h"
 
-// Whether a printf format converts a floating-point value (%f, %e, %g or %a, in either case).
-constexpr bool FormatConvertsFloatingPoint(const char* format) {
-    if (!format) return false;
-    const std::string_view text(format);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') continue;
-        ++i;
-        while (i < text.size() && std::string_view("-+ #0123456789.*'hljztL").find(text[i]) !=
-                                      std::string_view::npos) {
-            ++i;
-        }
-        if (i < text.size() && std::string_view("fFeEgGaA").find(text[i]) != std::string_view::npos) {
-            return true;
-        }
-    }
-    return false;
-}
+#include <string>
 
 class CString {
 public:
@@ -29,16 +12,15 @@ public:
     CString(const char* text) : m_str(text ? text : "") {}
     CString(std::string text) : m_str(std::move(text)) {}
 
-    // Replaces the contents with the formatted text; the format is checked like printf's. It
-    // converts integers, characters and text, never floating point: the browser's build formats
-    // with the C library's integer-only printf, which keeps the floating-point formatting out of
-    // the site, and Clang, which builds it, refuses a format that converts floating point.
+    // Replaces the contents with the formatted text; the format is checked like printf's, and
+    // FormatText converts it the same on every build. Clang, which builds the browser's program,
+    // also refuses a format with a conversion that FormatText does not support.
 #if defined(__clang__)
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wgcc-compat"
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)))
-        __attribute__((diagnose_if(FormatConvertsFloatingPoint(format),
-            "CString::Format converts integers, characters and text only", "error")));
+        __attribute__((diagnose_if(!FormatIsSupported(format),
+            "CString::Format converts d, i, u, x, X, c, s and %% only", "error")));
 #pragma clang diagnostic pop
 #else
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -19,6 +19,8 @@ bool AfxShowAnswer(std::string_view) {
     return false;
 }
 
+// The line is written as it stands rather than formatted, which keeps printf out of the program.
 void AfxSayLine(std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputs("\n", stderr);
 }
