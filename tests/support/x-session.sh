@@ -64,7 +64,12 @@ xs_start_program() {
   "$@" 2>"$xs_work/stderr" &
   xs_app=$!
   xs_pids+=($xs_app)
-  poll "a window with the caption 'Vandrel - Zenkaro'" 30 xs_main_window_found
+  local deadline=$(($(now_ms) + 30000))
+  until xs_main_window_found; do
+    (($(now_ms) > deadline)) &&
+      fail "timed out waiting for a window with the caption 'Vandrel - Zenkaro' ($(xs_start_seen))"
+    sleep 0.02
+  done
   wait_for "the title picture" 30 xs_title_shown
   # Keys typed before the window manager has made the window active go nowhere; on a loaded
   # machine that can come a little after the picture.
@@ -75,6 +80,17 @@ xs_start_program() {
 xs_main_window_found() {
   wid=$(xdotool search --onlyvisible --name '^Vandrel - Zenkaro$' 2>/dev/null | head -n1)
   [[ -n $wid ]]
+}
+# What a start that shows no main window has come to: the windows with the caption, mapped or
+# not, and whether the program still runs.
+xs_start_seen() {
+  local id seen=()
+  for id in $(xdotool search --name '^Vandrel - Zenkaro$' 2>/dev/null); do
+    seen+=("$id $(xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Map State: //p')")
+  done
+  local IFS=,
+  echo "windows with the caption: ${seen[*]:-none}; $(kill -0 "$xs_app" 2>/dev/null &&
+    echo 'the program still runs' || echo 'the program has ended')"
 }
 xs_window_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$wid" ]]; }
 
