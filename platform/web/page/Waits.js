@@ -13,6 +13,12 @@ var LibraryZenkaroWaits = {
     // stamps of frames a refresh apart are a refresh apart only to within the clocks' jitter,
     // and missing the frame by that much would double the pause.
     jitter: 1,
+    // How long past its time a pause waits for a display frame before a timer ends it. While frames
+    // come at 60 Hz or faster, a frame ends every pause, so that each step of an animation shows in
+    // a frame of its own: a pause begun between two frames runs out before the next one, and a
+    // timer that ended it there would put every pause after it out of step with the frames, two
+    // steps falling in one frame now and then. Where frames come less often, the timer ends it.
+    frameGrace: 1000 / 60,
     // Resumes a pause inside a frame's callbacks. Posting a task from there to resume it after the
     // paint would cost a frame in some engines, whose messages posted from a frame arrive late.
     resumeInFrame: function(wakeUp, time) {
@@ -41,9 +47,9 @@ var LibraryZenkaroWaits = {
   // At least the time, and at least until a display frame has shown what was presented. A pause
   // begun in a frame's callbacks counts from that frame's time stamp and ends in the callbacks of
   // the first frame stamped its time later, so that at 60 Hz each pause is one frame and at a
-  // higher rate as many as the time takes. Where frames come less often than the time, a timer
-  // ends it, checked against the clock, since timers take whole milliseconds. What was
-  // presented outside a frame's callbacks is shown once the next frame's have run.
+  // higher rate as many as the time takes. Where no frame has ended it within a 60 Hz frame of
+  // its time, a timer ends it, checked against the clock, since timers take whole milliseconds.
+  // What was presented outside a frame's callbacks is shown once the next frame's have run.
   zk_pause: function(milliseconds) {
     var frameTime = ZKWaits.frameTime;
     return Asyncify.handleSleep(function(wakeUp) {
@@ -66,12 +72,12 @@ var LibraryZenkaroWaits = {
         requestAnimationFrame(onFrame);
       };
       var onTimer = function() {
-        var left = end - performance.now();
+        var left = end + ZKWaits.frameGrace - performance.now();
         if (left > 0) timer = setTimeout(onTimer, Math.ceil(left));
         else if (shown) resume();
       };
       requestAnimationFrame(onFrame);
-      timer = setTimeout(onTimer, Math.ceil(end - performance.now()));
+      timer = setTimeout(onTimer, Math.ceil(end + ZKWaits.frameGrace - performance.now()));
     });
   }
 };
