@@ -32,7 +32,10 @@ async function until(what, condition, ms = kSpeech) {
   while (!condition()) {
     if (Date.now() > deadline) {
       const tail = orcaLines().filter((line) => line.includes('SPEECH OUTPUT')).slice(-8);
-      throw new Error(`timed out after ${ms / 1000} s waiting for ${what}; Orca last said:\n    ${tail.join('\n    ')}`);
+      // What Orca made of the live region's events, which says why a message was not presented.
+      const live = orcaLines().filter((line) => /live region|\[status bar/i.test(line)).slice(-8);
+      throw new Error(`timed out after ${ms / 1000} s waiting for ${what}; Orca last said:\n    ${tail.join('\n    ')}` +
+                      `\n  and of the live region:\n    ${live.join('\n    ')}`);
     }
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
