@@ -24,13 +24,14 @@ fail() {
 }
 now_ms() { date +%s%3N; }
 
-# Checks the condition until it holds, or fails after the deadline in seconds.
+# Checks the condition until it holds, or fails after the deadline in seconds. A caller may name
+# a function in poll_explain, whose words the failure adds, to say what came instead.
 poll() {
   local what=$1 seconds=$2
   shift 2
   local deadline=$(($(now_ms) + seconds * 1000))
   until "$@"; do
-    (($(now_ms) > deadline)) && fail "timed out waiting for $what"
+    (($(now_ms) > deadline)) && fail "timed out waiting for $what${poll_explain:+ ($($poll_explain))}"
     sleep 0.02
   done
 }

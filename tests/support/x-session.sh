@@ -64,12 +64,7 @@ xs_start_program() {
   "$@" 2>"$xs_work/stderr" &
   xs_app=$!
   xs_pids+=($xs_app)
-  local deadline=$(($(now_ms) + 30000))
-  until xs_main_window_found; do
-    (($(now_ms) > deadline)) &&
-      fail "timed out waiting for a window with the caption 'Vandrel - Zenkaro' ($(xs_start_seen))"
-    sleep 0.02
-  done
+  poll_explain=xs_start_seen poll "a window with the caption 'Vandrel - Zenkaro'" 30 xs_main_window_found
   wait_for "the title picture" 30 xs_title_shown
   # Keys typed before the window manager has made the window active go nowhere; on a loaded
   # machine that can come a little after the picture.
